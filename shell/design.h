@@ -1,0 +1,67 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+namespace pomrin {
+
+// A screen's design: every control with its kind, name, index, caption,
+// place, size, font, colours and states. Screens declare it as plain data;
+// the run time builds the controls' values from it and the window front
+// builds the widgets from it.
+
+enum class Kind { Label, CommandButton, TextBox, Frame, PictureBox, Image, CheckBox, ListBox, Line };
+
+enum class Face { Default, Mincho, Gothic, PGothic };
+
+enum class Align { Left, Center, Right };
+
+struct FontSpec {
+    Face face = Face::Default;
+    double points = 0;  // 0: the screen's default size
+    bool bold = false;
+};
+
+// Colours as the designs write them, &H00BBGGRR& (blue in the high byte).
+using Colour = std::int64_t;
+inline constexpr Colour kNoColour = -1;
+inline constexpr Colour kLightYellow = 0x0080FFFF;  // the face of graphical buttons
+
+// A control named within its screen: Label1 alone, or Label1(3) in an array.
+struct ControlRef {
+    const char* name = nullptr;
+    int index = -1;  // -1: not part of a control array
+};
+
+struct ControlDesign {
+    Kind kind = Kind::Label;
+    const char* name = "";
+    int index = -1;
+    const char* caption = "";  // caption, or text for a text box
+    // Place and size in twips, relative to the container. A line runs from
+    // (left, top) to (left + width, top + height).
+    int left = 0, top = 0, width = 0, height = 0;
+    ControlRef in = {};  // the frame holding the control, if any
+    FontSpec font = {};
+    Colour fore = kNoColour;
+    Colour back = kNoColour;
+    Align align = Align::Left;
+    bool border = false;     // labels: a single border; picture boxes have one anyway
+    bool visible = true;
+    bool enabled = true;
+    bool multiline = false;  // text boxes: wrapping text, no scroll bars
+    bool graphical = false;  // buttons: a coloured face (back, light yellow unless given)
+    const char* picture = nullptr;  // a compiled-in picture, e.g. ":/punimi.svg"
+    int lineWidth = 1;
+};
+
+struct FormDesign {
+    const char* name = "";
+    const char* caption = "";
+    int width = 0, height = 0;  // twips, the window's inside
+    Colour back = kNoColour;
+    const char* picture = nullptr;  // background picture
+    FontSpec font = {};             // default face and size of the controls
+    std::vector<ControlDesign> controls;
+};
+
+}  // namespace pomrin

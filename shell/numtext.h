@@ -1,0 +1,34 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "shell/int16.h"
+
+namespace pomrin {
+
+// Reads a caption as a number: the leading number of the text (blanks before
+// it allowed), 0 when the text does not start with one.
+double ReadNumber(std::string_view text);
+
+// Strict reading of text a player typed: the whole text (blanks around it
+// allowed) must be one decimal number.
+std::optional<double> ParseNumber(std::string_view text);
+
+// Plain decimal digits, a minus sign when negative, no leading blank.
+std::string FormatInt(long long value);
+
+// The shortest decimal form that reads back as the same double; whole
+// numbers without a decimal point (1.5, 12, -100).
+std::string FormatNumber(double value);
+
+// Rounds to the nearest integer, halves to even (8.5 -> 8, 85.5 -> 86).
+double RoundHalfEven(double value);
+
+// Conversion to a 16-bit integer: halves to even, saturating at the limits.
+Int16 ToInt16(double value);
+
+// The integer part, rounding down (-1.5 -> -2).
+double IntPart(double value);
+
+}  // namespace pomrin

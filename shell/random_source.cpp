@@ -1,0 +1,47 @@
+#include "shell/random_source.h"
+
+#include <chrono>
+#include <cmath>
+
+#include "shell/numtext.h"
+
+namespace pomrin {
+
+RandomSource::RandomSource() : engine_(kStartSeed) {}
+
+double RandomSource::Next() {
+    if (!forced_.empty()) {
+        const double value = forced_.front();
+        forced_.pop_front();
+        return value;
+    }
+    // 53 random bits scaled into [0, 1): never 1.
+    return static_cast<double>(engine_() >> 11) * 0x1.0p-53;
+}
+
+void RandomSource::Reseed() {
+    if (fixedSeed_) {
+        engine_.seed(*fixedSeed_ + ++reseeds_);
+        return;
+    }
+    engine_.seed(static_cast<std::uint64_t>(
+        std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+}
+
+void RandomSource::FixSeed(std::uint64_t seed) {
+    fixedSeed_ = seed;
+    reseeds_ = 0;
+    engine_.seed(seed);
+}
+
+void RandomSource::Force(double value) { forced_.push_back(value); }
+
+int RandomSource::PercentRoll(int n) {
+    return static_cast<int>(RoundHalfEven(Next() * 100)) % n;
+}
+
+int RandomSource::FloorRoll(int n) {
+    return static_cast<int>(std::floor(Next() * 100)) % n;
+}
+
+}  // namespace pomrin

@@ -1,0 +1,40 @@
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <random>
+
+namespace pomrin {
+
+// The game's one random source: values uniform in [0, 1). Without a reseed
+// it yields the same sequence on every run. Values queued with Force() are
+// handed out first, in order, which lets replays pin every draw.
+class RandomSource {
+public:
+    static constexpr std::uint64_t kStartSeed = 0x504f4d52494eULL;
+
+    RandomSource();
+
+    double Next();
+
+    // Seeds from the clock, or from the fixed seed series when one was set.
+    void Reseed();
+
+    // Makes the start seed and every later reseed reproducible.
+    void FixSeed(std::uint64_t seed);
+
+    void Force(double value);
+
+    // The next value times 100, rounded halves to even (0 to 100), modulo n.
+    int PercentRoll(int n);
+    // The next value times 100 with the fraction cut off (0 to 99), modulo n.
+    int FloorRoll(int n);
+
+private:
+    std::mt19937_64 engine_;
+    std::deque<double> forced_;
+    std::optional<std::uint64_t> fixedSeed_;
+    std::uint64_t reseeds_ = 0;
+};
+
+}  // namespace pomrin
