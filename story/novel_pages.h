@@ -1,37 +1,40 @@
 #pragma once
-#include "shell/form.h"
+#include "story/story_screen.h"
 
 namespace pomrin {
 
-// The three pages of the prize light novel.
-class Form20 : public Form {
+// The three pages of the prize light novel. Each page writes its passage
+// afresh whenever it is loaded; its button leads on to the next page, the
+// last one back to the second-year screen.
+class Form20 : public StoryScreen {
 public:
     static constexpr const char* kName = "Form20";
     explicit Form20(App& app);
 
 protected:
     void Load() override;
-    void Click(std::string_view control, int index) override;
 };
 
-class Form21 : public Form {
+class Form21 : public StoryScreen {
 public:
     static constexpr const char* kName = "Form21";
     explicit Form21(App& app);
 
 protected:
     void Load() override;
-    void Click(std::string_view control, int index) override;
 };
 
-class Form22 : public Form {
+class Form22 : public StoryScreen {
 public:
     static constexpr const char* kName = "Form22";
     explicit Form22(App& app);
 
 protected:
     void Load() override;
-    void Click(std::string_view control, int index) override;
 };
+
+const FormDesign& Form20Design();
+const FormDesign& Form21Design();
+const FormDesign& Form22Design();
 
 }  // namespace pomrin

@@ -1,0 +1,57 @@
+#include "story/date_screens.h"
+
+namespace pomrin {
+
+const FormDesign& Form5Design() {
+    static const FormDesign design{
+        .name = "Form5",
+        .caption = "ポムリン デート1",
+        .width = 9195,
+        .height = 6045,
+        .picture = ":/date1_bg.svg",
+        .controls = {
+            {.kind = Kind::PictureBox, .name = "Picture1", .index = 1,
+             .left = 1080, .top = 360, .width = 2055, .height = 1935, .picture = ":/taiko.svg"},
+            {.kind = Kind::PictureBox, .name = "Picture1", .index = 2,
+             .left = 3480, .top = 360, .width = 2055, .height = 1935, .picture = ":/ratsumi.svg"},
+            {.kind = Kind::PictureBox, .name = "Picture1", .index = 3,
+             .left = 5880, .top = 360, .width = 2055, .height = 1935, .picture = ":/waka.svg"},
+            {.kind = Kind::PictureBox, .name = "Picture1", .index = 4,
+             .left = 7440, .top = 2400, .width = 1815, .height = 1695, .picture = ":/punimi.svg"},
+            {.kind = Kind::TextBox, .name = "Text1", .caption = "Text1",
+             .left = 1320, .top = 2400, .width = 6135, .height = 2775, .multiline = true},
+            {.kind = Kind::CommandButton, .name = "Command1", .caption = "デート終了",
+             .left = 720, .top = 5280, .width = 1335, .height = 615, .back = kLightYellow, .graphical = true},
+        },
+    };
+    return design;
+}
+
+const FormDesign& Form6Design() {
+    static const FormDesign design{
+        .name = "Form6",
+        .caption = "ポムリン -デート2",
+        .width = 8355,
+        .height = 6090,
+        .picture = ":/date2_bg.svg",
+        .controls = {
+            {.kind = Kind::PictureBox, .name = "Picture1", .index = 1,
+             .left = 720, .top = 240, .width = 2055, .height = 1935, .picture = ":/taiko.svg"},
+            {.kind = Kind::PictureBox, .name = "Picture1", .index = 2,
+             .left = 3120, .top = 240, .width = 2055, .height = 1935, .picture = ":/ratsumi.svg"},
+            {.kind = Kind::PictureBox, .name = "Picture1", .index = 3,
+             .left = 5520, .top = 240, .width = 2055, .height = 1935, .picture = ":/waka.svg"},
+            {.kind = Kind::TextBox, .name = "Text1", .caption = "Text1",
+             .left = 1080, .top = 2400, .width = 6135, .height = 2775, .multiline = true},
+            {.kind = Kind::CommandButton, .name = "Command1", .caption = "デート終了",
+             .left = 6600, .top = 5280, .width = 1335, .height = 615, .back = kLightYellow, .graphical = true},
+        },
+    };
+    return design;
+}
+
+// "デート終了" closes the date and brings the second-year screen forward.
+Form5::Form5(App& app) : StoryScreen(app, Form5Design(), "Form3") {}
+Form6::Form6(App& app) : StoryScreen(app, Form6Design(), "Form3") {}
+
+}  // namespace pomrin

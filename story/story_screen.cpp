@@ -1,0 +1,21 @@
+#include "story/story_screen.h"
+
+#include <string>
+
+namespace pomrin {
+
+StoryScreen::StoryScreen(App& app, const FormDesign& design, const char* next) : Form(app, design), next_(next) {}
+
+void StoryScreen::Click(std::string_view control, int) {
+    if (control != "Command1") return;
+    Unload();
+    Screen(next_).Show();
+}
+
+void StoryScreen::FillText(std::span<const std::string_view> pieces) {
+    Control& box = C("Text1");
+    box.Text = std::string(pieces.front());
+    for (const std::string_view piece : pieces.subspan(1)) box.Text += piece;
+}
+
+}  // namespace pomrin

@@ -1,0 +1,25 @@
+#pragma once
+#include <span>
+#include <string_view>
+
+#include "shell/form.h"
+
+namespace pomrin {
+
+// A screen that tells a story in its text box and has one button,
+// `Command1`, which closes this screen and shows the next one.
+class StoryScreen : public Form {
+protected:
+    StoryScreen(App& app, const FormDesign& design, const char* next);
+
+    void Click(std::string_view control, int index) override;
+
+    // Writes the first piece into `Text1`, then appends each further piece
+    // to the box's current text.
+    void FillText(std::span<const std::string_view> pieces);
+
+private:
+    const char* next_;
+};
+
+}  // namespace pomrin
