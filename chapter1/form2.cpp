@@ -1,14 +1,159 @@
 #include "chapter1/form2.h"
 
-namespace pomrin {
+#include "shell/numtext.h"
+#include "shell/random_source.h"
 
-const FormDesign& Form2Design() {
-    static const FormDesign design{.name = "Form2", .caption = "ポムリン学園 - 麗しの1年生", .width = 14445, .height = 7980};
-    return design;
+namespace pomrin {
+namespace {
+
+constexpr int kLastDay = 168;
+
+// The month changes: on these days the month and week are set and one
+// event closes while the next one opens (-1: none).
+struct MonthChange {
+    int day, month, disable, enable;
+};
+constexpr MonthChange kMonthChanges[] = {
+    {28, 5, -1, 4}, {56, 6, 4, 5}, {84, 7, 5, 0}, {112, 8, 0, 6}, {140, 9, 6, 7}, {168, 10, 7, -1},
+};
+
+constexpr const char* kTrainingDays[5] = {"火", "水", "木", "金", "土"};
+
+// What a partner (or the dog) says after a good week of training: a week of
+// 14 or more, a week of 10 to 13. Book learning impresses nobody.
+struct Praise {
+    const char* great;
+    const char* good;
+};
+constexpr Praise kPraise[8] = {
+    {},
+    {},
+    {},
+    {"ぷにみ：「すっ、すごーい！！」", "ぷにみ：「最近頑張ってるね！」"},
+    {"ぷにみ：「・・・（ぽっ！）」", "ぷにみ：「最近いけてるね」"},
+    {"ぷにみ：「すっごーい！！」", "ぷにみ：「たくましくなったね」"},
+    {"犬：「わわおーーん！」", "犬：「わんわん、わん！」"},
+    {"ぷにみ：「今度、デッサンモデルになるね！」", "ぷにみ：「最近頑張ってるね！」"},
+};
+
+}  // namespace
+
+Form2::Form2(App& app) : Form(app, Form2Design()) {
+    Expose("DayCount", DayCount);
+    Expose("HalfWeek", HalfWeek);
+    Expose("Month", Month);
+    Expose("Week", Week);
+    Expose("Money", Money);
 }
 
-Form2::Form2(App& app) : Form(app, Form2Design()) {}
-void Form2::Initialize() {}
-void Form2::Click(std::string_view, int) {}
+void Form2::Initialize() {
+    for (int i = 1; i <= 7; ++i) C("Label1", i).Caption = "10";
+    StartWeekdayPhase();
+    C("Command3", 0).Enabled = false;
+    DayCount = 0;
+    HalfWeek = 0;
+    Month = 4;
+    Week = 1;
+    C("Label2", 1).Caption = FormatInt(Month) + "月";
+    ShowCalendarLine();
+    C("Label2", 3).Caption = "月";
+    C("Label3").Caption = FormatInt(Money);
+}
+
+void Form2::Click(std::string_view control, int index) {
+    if (control == "Command1") Train(index);
+    else if (control == "Command2") WeekendActivity(index);
+    else if (control == "Command3") EventOrDate(index);
+}
+
+std::string Form2::CalendarLine() const {
+    return FormatInt(Month) + "月" + FormatInt(Week) + "週目/残り" + FormatInt(kLastDay - DayCount) + "日";
+}
+
+void Form2::ShowCalendarLine() { C("Label2", 2).Caption = CalendarLine(); }
+
+// Monday: training opens, the weekend and the dates close. The exam button
+// keeps its state.
+void Form2::StartWeekdayPhase() {
+    for (int i = 1; i <= 7; ++i) {
+        C("Command1", i).Enabled = true;
+        C("Command2", i).Enabled = false;
+        C("Command3", i).Enabled = false;
+    }
+}
+
+// One weekend day passes: Sunday after the first weekend click, Monday (and
+// a new week) after the second.
+void Form2::Change_Week() {
+    DayCount += 1;
+    HalfWeek += 1;
+    C("Label2", 3).Caption = "日";
+    if (HalfWeek % 2 != 0) return;
+    C("Label2", 3).Caption = "月";
+    ShowCalendarLine();
+    Week += 1;
+    HalfWeek = 0;
+    StartWeekdayPhase();
+}
+
+// Refreshes the calendar, turns the month, ends the chapter on its last day
+// (the click that got here stops), and at weekends opens the dates of the
+// partners who like the player enough.
+void Form2::TimeProceed() {
+    ShowCalendarLine();
+    for (const MonthChange& change : kMonthChanges) {
+        if (DayCount != change.day) continue;
+        Month = change.month;
+        if (change.disable >= 0) C("Command3", change.disable).Enabled = false;
+        Week = 1;
+        if (change.enable >= 0) C("Command3", change.enable).Enabled = true;
+    }
+    if (DayCount == kLastDay) {
+        MsgBox("GameOver! 次回作にご期待ください。");
+        Unload();
+        StopThisClick();
+    }
+    C("Label2", 1).Caption = FormatInt(Month) + "月";
+    ShowCalendarLine();
+    if (!C("Command2", 1).Enabled) return;
+    for (int n = 1; n <= 3; ++n)
+        if (C("Label4", n).Number() > 7) C("Command3", n).Enabled = true;
+}
+
+// Tuesday to Saturday on one ability, then the weekend.
+void Form2::Train(int ability) {
+    Speak("(自分)", " 日々精進");
+    Control& value = C("Label1", ability);
+    int sum = 0;
+    for (const char* day : kTrainingDays) {
+        TimeProceed();
+        C("Label2", 3).Caption = day;
+        const int gain = Rnd().PercentRoll(4) + 1;
+        value.Add(gain);
+        MsgBox("能力値" + FormatInt(gain) + "アップ");
+        sum += gain;
+        DayCount += 1;
+        ShowCalendarLine();
+    }
+    const Praise& praise = kPraise[ability];
+    if (sum > 13) {
+        value.Add(2);
+        for (int n = 1; n <= 3; ++n) C("Label4", n).Add(1);
+        if (praise.great) MsgBox(praise.great);
+    } else if (sum > 9) {
+        value.Add(1);
+        if (praise.good) MsgBox(praise.good);
+    }
+    for (int j = 1; j <= 7; ++j) {
+        C("Command1", j).Enabled = false;
+        C("Command2", j).Enabled = true;
+    }
+    TimeProceed();
+}
+
+void Form2::Speak(const char* who, const char* says) {
+    C("Text1").Text = who;
+    C("Text2").Text = says;
+}
 
 }  // namespace pomrin

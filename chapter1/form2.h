@@ -1,9 +1,12 @@
 #pragma once
+#include <string>
+
 #include "shell/form.h"
 
 namespace pomrin {
 
-// The first-year chapter.
+// The first-year chapter: 24 weeks of weekday training, weekend activities,
+// month events and dates on one screen.
 class Form2 : public Form {
 public:
     static constexpr const char* kName = "Form2";
@@ -14,6 +17,22 @@ protected:
     void Click(std::string_view control, int index) override;
 
 private:
+    // The calendar (form2.cpp).
+    void Change_Week();
+    void TimeProceed();
+    std::string CalendarLine() const;
+    void ShowCalendarLine();
+    void StartWeekdayPhase();
+
+    // The week's actions.
+    void Train(int ability);          // Command1(1..7), form2.cpp
+    void WeekendActivity(int which);  // Command2(1..7), form2_weekend.cpp
+    void EventOrDate(int which);      // Command3(0..7), form2_events.cpp
+    void Exam();
+    void Date(int partner);
+
+    void Speak(const char* who, const char* says);
+
     Int16 DayCount, HalfWeek, Month, Week, Money;
 };
 

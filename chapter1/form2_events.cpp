@@ -1,0 +1,71 @@
+#include "chapter1/form2.h"
+
+#include <string>
+
+#include "shell/numtext.h"
+#include "shell/random_source.h"
+
+namespace pomrin {
+namespace {
+
+// What each partner's date is like, Command3(1) to Command3(3).
+constexpr const char* kDateImpressions[4] = {
+    nullptr,
+    "まだ、彼女との距離を感じる。しかも口調がときどき男っぽい",
+    "見かけとは裏腹に、虐げられた",
+    "金使いの荒い人だ・・・",
+};
+
+// The month events Command3(4) to Command3(7): one line each.
+constexpr const char* kEventLines[8] = {
+    nullptr, nullptr, nullptr, nullptr,
+    "合宿に行った。しかし、生徒は自分だけだった。",
+    "逃げちゃだめだよ。",
+    "プールに行った。小学生ばかりだった・・・",
+    "らっこいいぞ。独りでたたずんで帰った。",
+};
+
+// The exam's subjects and the abilities they test.
+struct Subject {
+    const char* name;
+    int ability;
+};
+constexpr Subject kSubjects[3] = {{"英語", 1}, {"数学", 2}, {"美術", 7}};
+
+}  // namespace
+
+// An event or a date takes no time: the button closes, the calendar is
+// refreshed (which may open it again), then the event plays.
+void Form2::EventOrDate(int which) {
+    C("Command3", which).Enabled = false;
+    TimeProceed();
+    if (which == 0) Exam();
+    else if (which <= 3) Date(which);
+    else MsgBox(kEventLines[which]);
+}
+
+// Each subject scores nothing, half the ability or all of it; the three
+// scores are all drawn before the first is shown.
+void Form2::Exam() {
+    std::string results[3];
+    for (int k = 0; k < 3; ++k) {
+        const int roll = Rnd().PercentRoll(3);
+        const double score = RoundHalfEven(C("Label1", kSubjects[k].ability).Number() * roll / 2);
+        results[k] = std::string(kSubjects[k].name) + FormatNumber(score) + "点";
+    }
+    for (const std::string& result : results) MsgBox(result);
+}
+
+// A date: 10 affection; the third partner also spends 100 of the player's
+// money, which bottoms out at -32768.
+void Form2::Date(int partner) {
+    C("Label4", partner).Add(10);
+    if (partner == 3) {
+        Money -= 100;
+        C("Label3").Caption = FormatInt(Money);
+    }
+    MsgBox("デートした。");
+    MsgBox(kDateImpressions[partner]);
+}
+
+}  // namespace pomrin
