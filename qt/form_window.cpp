@@ -1,0 +1,225 @@
+#include "qt/form_window.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPlainTextEdit>
+
+#include "qt/widgets.h"
+
+namespace pomrin::qt {
+namespace {
+
+Qt::Alignment ToQt(Align align) {
+    switch (align) {
+        case Align::Center: return Qt::AlignHCenter | Qt::AlignTop;
+        case Align::Right: return Qt::AlignRight | Qt::AlignTop;
+        case Align::Left: break;
+    }
+    return Qt::AlignLeft | Qt::AlignTop;
+}
+
+// Buttons read '&' as a shortcut mark; captions are shown as written.
+QString ButtonText(const std::string& caption) { return ToQString(caption).replace("&", "&&"); }
+
+void SetIfChanged(QLabel* label, const QString& text) {
+    if (label->text() != text) label->setText(text);
+}
+
+}  // namespace
+
+FormWindow::FormWindow(Form& form, ClickHandler onClick, CloseHandler onClose)
+    : form_(form), onClick_(std::move(onClick)), onClose_(std::move(onClose)) {
+    const FormDesign& design = form.Design();
+    setObjectName(design.name);
+    setWindowTitle(ToQString(design.caption));
+    setFixedSize(Px(design.width), Px(design.height));
+    if (design.back != kNoColour) {
+        QPalette p = palette();
+        p.setColor(QPalette::Window, ToQColor(design.back));
+        setPalette(p);
+        setAutoFillBackground(true);
+    }
+    for (std::size_t i = 0; i < design.controls.size(); ++i) widgets_.push_back(Build(design.controls[i], i));
+    // Controls sit in their frames, placed relative to the frame.
+    for (std::size_t i = 0; i < design.controls.size(); ++i) {
+        const ControlRef& in = design.controls[i].in;
+        if (!in.name) continue;
+        for (std::size_t j = 0; j < design.controls.size(); ++j) {
+            const auto& frame = design.controls[j];
+            if (std::string_view(frame.name) == in.name && frame.index == in.index) {
+                widgets_[i]->setParent(widgets_[j]);
+                break;
+            }
+        }
+    }
+    for (std::size_t i = 0; i < widgets_.size(); ++i) {
+        const auto& c = design.controls[i];
+        if (c.kind != Kind::Line) widgets_[i]->setGeometry(Px(c.left), Px(c.top), Px(c.width), Px(c.height));
+    }
+}
+
+QWidget* FormWindow::Build(const ControlDesign& c, std::size_t position) {
+    const FontSpec& screenFont = form_.Design().font;
+    QWidget* widget = nullptr;
+    switch (c.kind) {
+        case Kind::Label: {
+            auto* label = new QLabel(this);
+            label->setTextFormat(Qt::PlainText);
+            label->setWordWrap(true);
+            label->setAlignment(ToQt(c.align));
+            if (c.border) label->setFrameShape(QFrame::Box);
+            widget = label;
+            break;
+        }
+        case Kind::CommandButton: {
+            auto* button = new WrappingButton(this);
+            button->setFocusPolicy(Qt::StrongFocus);
+            if (c.graphical) {
+                const QColor face = ToQColor(c.back != kNoColour ? c.back : kLightYellow);
+                button->setStyleSheet(QString("QPushButton{background-color:%1;border:1px solid #7a7a7a;"
+                                              "border-bottom:2px solid #555;border-right:2px solid #555;}"
+                                              "QPushButton:pressed{background-color:%2;}"
+                                              "QPushButton:disabled{color:#9a9a9a;}"
+                                              "QPushButton:focus{border:1px dotted #333;}")
+                                          .arg(face.name(), face.darker(115).name()));
+            }
+            widget = button;
+            break;
+        }
+        case Kind::TextBox:
+            if (c.multiline) {
+                auto* box = new QPlainTextEdit(this);
+                box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+                box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+                box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+                box->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+                widget = box;
+            } else {
+                widget = new QLineEdit(this);
+            }
+            break;
+        case Kind::Frame: widget = new QGroupBox(this); break;
+        case Kind::PictureBox: widget = new PictureWidget(c.picture, true, this); break;
+        case Kind::Image: widget = new PictureWidget(c.picture, false, this); break;
+        case Kind::CheckBox: widget = new QCheckBox(this); break;
+        case Kind::ListBox: widget = new QListWidget(this); break;
+        case Kind::Line: {
+            widget = new LineWidget(c, this);
+            const int pad = (c.lineWidth + 1) / 2;
+            const int x = Px(std::min(c.left, c.left + c.width)) - pad;
+            const int y = Px(std::min(c.top, c.top + c.height)) - pad;
+            widget->setGeometry(x, y, Px(std::abs(c.width)) + 2 * pad + 1, Px(std::abs(c.height)) + 2 * pad + 1);
+            break;
+        }
+    }
+    widget->setObjectName(ToQString(FullName(c.name, c.index)));
+    widget->setFont(FontFor(c.font, screenFont));
+    if (c.fore != kNoColour && c.kind != Kind::Line) {
+        QPalette p = widget->palette();
+        p.setColor(QPalette::WindowText, ToQColor(c.fore));
+        p.setColor(QPalette::Text, ToQColor(c.fore));
+        p.setColor(QPalette::ButtonText, ToQColor(c.fore));
+        widget->setPalette(p);
+    }
+    if (c.back != kNoColour && c.kind != Kind::CommandButton) {
+        QPalette p = widget->palette();
+        p.setColor(QPalette::Window, ToQColor(c.back));
+        p.setColor(QPalette::Base, ToQColor(c.back));
+        widget->setPalette(p);
+        widget->setAutoFillBackground(true);
+    }
+    Connect(widget, position);
+    return widget;
+}
+
+void FormWindow::Connect(QWidget* widget, std::size_t position) {
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        connect(button, &QAbstractButton::clicked, this, [this, position] { onClick_(form_, position); });
+    } else if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+        connect(line, &QLineEdit::textChanged, this, [this, position](const QString& text) {
+            if (Control* c = Model(position); c && !syncing_) c->Text = text.toStdString();
+        });
+    } else if (auto* box = qobject_cast<QPlainTextEdit*>(widget)) {
+        connect(box, &QPlainTextEdit::textChanged, this, [this, position, box] {
+            if (Control* c = Model(position); c && !syncing_) c->Text = box->toPlainText().toStdString();
+        });
+    } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
+        connect(list, &QListWidget::currentRowChanged, this, [this, position](int row) {
+            if (Control* c = Model(position); c && !syncing_) c->ListIndex = row;
+        });
+    }
+}
+
+Control* FormWindow::Model(std::size_t position) {
+    auto& controls = form_.Controls();
+    return position < controls.size() ? &controls[position] : nullptr;
+}
+
+QWidget* FormWindow::WidgetFor(const Control& control) const {
+    const auto position = static_cast<std::size_t>(&control.design() - form_.Design().controls.data());
+    return position < widgets_.size() ? widgets_[position] : nullptr;
+}
+
+void FormWindow::SyncFromModel() {
+    syncing_ = true;
+    const auto& controls = form_.Controls();
+    for (std::size_t i = 0; i < controls.size() && i < widgets_.size(); ++i) {
+        const Control& c = controls[i];
+        QWidget* w = widgets_[i];
+        switch (c.kind()) {
+            case Kind::Label: SetIfChanged(static_cast<QLabel*>(w), ToQString(c.Caption)); break;
+            case Kind::CommandButton: static_cast<QAbstractButton*>(w)->setText(ButtonText(c.Caption)); break;
+            case Kind::Frame: static_cast<QGroupBox*>(w)->setTitle(ToQString(c.Caption)); break;
+            case Kind::CheckBox: {
+                auto* box = static_cast<QCheckBox*>(w);
+                box->setText(ButtonText(c.Caption));
+                box->setChecked(c.Value != 0);
+                break;
+            }
+            case Kind::TextBox:
+                if (auto* line = qobject_cast<QLineEdit*>(w)) {
+                    if (line->text() != ToQString(c.Text)) line->setText(ToQString(c.Text));
+                } else if (auto* box = qobject_cast<QPlainTextEdit*>(w)) {
+                    if (box->toPlainText() != ToQString(c.Text)) box->setPlainText(ToQString(c.Text));
+                }
+                break;
+            case Kind::ListBox: {
+                auto* list = static_cast<QListWidget*>(w);
+                QStringList items;
+                for (const auto& item : c.Items) items << ToQString(item);
+                QStringList shown;
+                for (int row = 0; row < list->count(); ++row) shown << list->item(row)->text();
+                if (shown != items) {
+                    list->clear();
+                    list->addItems(items);
+                }
+                list->setCurrentRow(c.ListIndex);
+                break;
+            }
+            default: break;
+        }
+        w->setEnabled(c.Enabled);
+        w->setVisible(c.Visible);
+    }
+    syncing_ = false;
+    if (isVisible() != form_.IsVisible()) setVisible(form_.IsVisible());
+}
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+    // The game decides what the close box does; the window follows the model.
+    event->ignore();
+    onClose_(form_);
+}
+
+void FormWindow::paintEvent(QPaintEvent*) {
+    if (!form_.Design().picture) return;
+    QPainter painter(this);
+    PaintPicture(painter, form_.Design().picture, QRectF(rect()));
+}
+
+}  // namespace pomrin::qt

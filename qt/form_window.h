@@ -1,0 +1,39 @@
+#pragma once
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+#include "shell/form.h"
+
+namespace pomrin::qt {
+
+// The window of one screen: a widget per control of its design, named as
+// the control is (Command1(3)), kept in step with the screen's values.
+class FormWindow : public QWidget {
+public:
+    using ClickHandler = std::function<void(Form&, std::size_t control)>;
+    using CloseHandler = std::function<void(Form&)>;
+
+    FormWindow(Form& form, ClickHandler onClick, CloseHandler onClose);
+
+    // Makes every widget and the window itself show the screen's values.
+    void SyncFromModel();
+    QWidget* WidgetFor(const Control& control) const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QWidget* Build(const ControlDesign& design, std::size_t position);
+    void Connect(QWidget* widget, std::size_t position);
+    Control* Model(std::size_t position);
+
+    Form& form_;
+    ClickHandler onClick_;
+    CloseHandler onClose_;
+    std::vector<QWidget*> widgets_;  // in design order
+    bool syncing_ = false;
+};
+
+}  // namespace pomrin::qt
