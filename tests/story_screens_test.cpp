@@ -1,0 +1,191 @@
+// The story screens driven straight through the run time: the three light
+// novel pages read in order and lead back to the second-year screen, and the
+// date screens end a date the same way.
+#include <gtest/gtest.h>
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "app/screens.h"
+#include "story/novel_text.h"
+
+namespace pomrin::testing {
+namespace {
+
+std::string Joined(std::span<const std::string_view> pieces) {
+    std::string text;
+    for (const auto piece : pieces) text += piece;
+    return text;
+}
+
+// Everything a screen's controls hold, to see that nothing changed.
+using ControlState = std::tuple<std::string, std::string, std::string, bool, bool, int, std::vector<std::string>, int>;
+std::vector<ControlState> Snapshot(Form& form) {
+    std::vector<ControlState> state;
+    for (const Control& c : form.Controls())
+        state.emplace_back(c.FullName(), c.Caption, c.Text, c.Visible, c.Enabled, c.Value, c.Items, c.ListIndex);
+    return state;
+}
+
+class StoryScreens : public ::testing::Test {
+protected:
+    StoryScreens() { RegisterScreens(app); }
+
+    Form& S(std::string_view screen) { return app.Screen(screen); }
+    void ClickOn(std::string_view screen, std::string_view control, int index = -1) {
+        Form& form = S(screen);
+        app.Click(form, form.C(control, index));
+    }
+    std::string& TextOf(std::string_view screen) { return S(screen).C("Text1").Text; }
+
+    // What the prize button does: the hub hides and the first page opens.
+    void OpenNovel() {
+        S("Form3").Hide();
+        S("Form20").Show();
+    }
+
+    // Reads the three pages, typing into each before leaving it; returns
+    // the text each page showed when it opened.
+    std::vector<std::string> ReadNovel() {
+        std::vector<std::string> shown;
+        for (const char* page : {"Form20", "Form21", "Form22"}) {
+            EXPECT_TRUE(S(page).IsVisible()) << page;
+            shown.push_back(TextOf(page));
+            TextOf(page) += "読者の落書き";
+            ClickOn(page, "Command1");
+            EXPECT_FALSE(S(page).IsLoaded()) << page;
+        }
+        return shown;
+    }
+
+    App app;
+};
+
+TEST_F(StoryScreens, NovelReadsPageByPageAndReturnsToTheHubUnchanged) {
+    S("Form3").Show();
+    const auto hubBefore = Snapshot(S("Form3"));
+    OpenNovel();
+    EXPECT_FALSE(S("Form3").IsVisible());
+
+    const auto shown = ReadNovel();
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0], Joined(story::kNovelPage1));
+    EXPECT_EQ(shown[1], Joined(story::kNovelPage2));
+    EXPECT_EQ(shown[2], Joined(story::kNovelPage3));
+
+    EXPECT_TRUE(S("Form3").IsVisible());
+    EXPECT_EQ(Snapshot(S("Form3")), hubBefore);
+    EXPECT_FALSE(app.Ended());
+}
+
+TEST_F(StoryScreens, SecondReadingShowsTheSameTextWithoutTheReadersTyping) {
+    OpenNovel();
+    const auto first = ReadNovel();
+    OpenNovel();
+    EXPECT_EQ(ReadNovel(), first);
+}
+
+// Closing a page or the after-battle date with the window's close box
+// leaves no window but the hidden hub, which must come back.
+TEST_F(StoryScreens, CloseBoxOverAHiddenHubBringsTheHubBack) {
+    for (const char* screen : {"Form6", "Form20", "Form21", "Form22"}) {
+        S("Form3").Hide();
+        S(screen).Show();
+        app.CloseBox(S(screen));
+        EXPECT_FALSE(S(screen).IsLoaded()) << screen;
+        EXPECT_TRUE(S("Form3").IsVisible()) << screen;
+        EXPECT_FALSE(app.Ended()) << screen;
+    }
+}
+
+TEST_F(StoryScreens, NovelPiecesHaveTheirShape) {
+    struct Blank {
+        std::size_t position;  // counted from 1
+        std::size_t blanks;
+    };
+    struct Page {
+        std::span<const std::string_view> pieces;
+        std::size_t count;
+        std::string_view first;
+        std::vector<Blank> blankOnly;
+    };
+    const Page pages[] = {
+        {story::kNovelPage1, 34, "「納豆に打ちのめされた恋」　ぷにるん著  ", {{3, 11}, {14, 16}, {18, 18}, {27, 21}, {34, 23}}},
+        {story::kNovelPage2, 25, "3 日後､僕のもとにヒロシからメールが届いた｡", {{3, 18}, {9, 18}, {14, 9}, {19, 12}, {22, 6}}},
+        {story::kNovelPage3, 24,
+         "その怒りは､大地を震撼し､大気圧さえも変え､ピンポンダッシュした小学生がバナナの皮ですべって転んで泣くといったことでなく､",
+         {{3, 14}, {5, 1}, {7, 3}}},
+    };
+    for (const Page& page : pages) {
+        ASSERT_EQ(page.pieces.size(), page.count);
+        EXPECT_EQ(page.pieces.front(), page.first);
+        std::vector<std::pair<std::size_t, std::size_t>> found, expected;
+        for (std::size_t i = 0; i < page.pieces.size(); ++i) {
+            const auto piece = page.pieces[i];
+            EXPECT_EQ(piece.find_first_of("\r\n"), std::string_view::npos) << "piece " << i + 1;
+            if (piece.find_first_not_of(' ') == std::string_view::npos) found.emplace_back(i + 1, piece.size());
+        }
+        for (const Blank& b : page.blankOnly) expected.emplace_back(b.position, b.blanks);
+        EXPECT_EQ(found, expected) << page.first;
+    }
+    EXPECT_EQ(story::kNovelPage3.back(), "続く(次回は、ver.3で)");
+}
+
+class DateScreens : public StoryScreens, public ::testing::WithParamInterface<const char*> {
+protected:
+    // What a caller does: one portrait shown, the story written piece by
+    // piece, the screen shown over the hub.
+    void OpenDate(std::string_view date, int portrait, std::span<const std::string_view> story) {
+        Form& form = S(date);
+        for (Control& c : form.Controls())
+            if (c.kind() == Kind::PictureBox) c.Visible = c.design().index == portrait;
+        form.C("Text1").Text = std::string(story.front());
+        for (const auto piece : story.subspan(1)) form.C("Text1").Text += piece;
+        form.Show();
+    }
+};
+
+TEST_P(DateScreens, EndButtonClosesTheDateAndShowsTheHubAsItWas) {
+    const char* date = GetParam();
+    S("Form3").Show();
+    const auto hubBefore = Snapshot(S("Form3"));
+    constexpr std::string_view first[] = {"<紅葉狩り>", "山道を歩いた。　　"};
+    OpenDate(date, 1, first);
+    EXPECT_EQ(TextOf(date), "<紅葉狩り>山道を歩いた。　　");
+
+    ClickOn(date, "Command1");
+    EXPECT_FALSE(S(date).IsLoaded());
+    EXPECT_TRUE(S("Form3").IsVisible());
+    EXPECT_EQ(Snapshot(S("Form3")), hubBefore);
+
+    // The next date starts from the design, not from the last story.
+    EXPECT_EQ(TextOf(date), "Text1");
+    for (Control& c : S(date).Controls()) {
+        if (c.kind() == Kind::PictureBox) {
+            EXPECT_TRUE(c.Visible) << c.FullName();
+        }
+    }
+    constexpr std::string_view second[] = {"<灯台>", "海を見た。"};
+    OpenDate(date, 3, second);
+    EXPECT_EQ(TextOf(date), "<灯台>海を見た。");
+}
+
+TEST_P(DateScreens, EndButtonBringsBackAHiddenHub) {
+    const char* date = GetParam();
+    S("Form3").Hide();
+    constexpr std::string_view story[] = {"勝利の後で。"};
+    OpenDate(date, 2, story);
+    ClickOn(date, "Command1");
+    EXPECT_FALSE(S(date).IsLoaded());
+    EXPECT_TRUE(S("Form3").IsVisible());
+    EXPECT_FALSE(app.Ended());
+}
+
+INSTANTIATE_TEST_SUITE_P(Story, DateScreens, ::testing::Values("Form5", "Form6"),
+                         [](const auto& info) { return std::string(info.param); });
+
+}  // namespace
+}  // namespace pomrin::testing
