@@ -1,15 +1,219 @@
+// The second-year screen: set-up, the calendar and weekday training.
 #include "chapter2/form3.h"
 
-namespace pomrin {
+#include <algorithm>
+#include <array>
+#include <vector>
 
-const FormDesign& Form3Design() {
-    static const FormDesign design{.name = "Form3", .caption = "ポムリン学園 - 混沌と欲望の2年生", .width = 14520, .height = 7485};
-    return design;
+#include "shell/module1.h"
+#include "shell/numtext.h"
+#include "shell/random_source.h"
+
+namespace pomrin {
+namespace {
+
+constexpr int kLastDay = 168;
+constexpr int kPartners = 3;
+constexpr int kAbilities = 7;
+
+// A button that a month boundary shows only while an item label is visible.
+struct ItemUnlock {
+    const char* item;
+    const char* button;
+    int index;
+};
+
+// What each month's first day does to the event buttons (Command3 indices).
+struct MonthStart {
+    int day;
+    int month;
+    std::vector<int> shown;
+    std::vector<int> hidden;
+    std::vector<ItemUnlock> unlocked;
+};
+
+const std::vector<MonthStart>& MonthStarts() {
+    static const std::vector<MonthStart> rows = {
+        {28, 5, {4}, {}, {}},
+        {56, 6, {5}, {4}, {}},
+        {84, 7, {0, 8}, {5}, {}},
+        {112, 8, {6}, {0, 8}, {{"Label11", "Command3", 9}}},
+        {140, 9, {7}, {6, 9}, {{"Label14", "Command2", 6}, {"Label11", "Command2", 0}}},
+        {kLastDay, 10, {}, {7}, {}},
+    };
+    return rows;
 }
 
-Form3::Form3(App& app) : Form(app, Form3Design()) {}
-void Form3::Initialize() {}
-void Form3::Load() {}
-void Form3::Click(std::string_view, int) {}
+// A partner's line after a good week of training (null: nobody speaks).
+struct TrainingLines {
+    const char* great;  // a week's total above 13
+    const char* good;   // a total of 10 to 13
+};
+
+constexpr std::array<TrainingLines, kAbilities + 1> kTrainingLines = {{
+    {nullptr, nullptr},  // no ability 0
+    {nullptr, nullptr},
+    {nullptr, nullptr},
+    {"和歌：「もう少し、あなたと出会うのが早ければ・・・」", "ラツコ：「ワタシも、フルスクラッチ頑張るね！」"},
+    {"鯛子：「・・・（ぽっ！）今度、ワタシの道場に来ない？」",
+     "鯛子：「最近、骨格良くなったんじゃない？ワタシの空手の相手をして欲しいわ。」"},
+    {"ぷにみ：「すっげー・・、すっごーい！！すてきっ！！」", "和歌：「（ぽっ！）・・・」"},
+    {"猫：「にゃおーーん！（何かおくれ！）」", "猫：「にゃおーん！（茂古仙人は、じゃんけんが好きにょ）」"},
+    {"1年生のぷにみからメールだ：「今度、デッサンモデルになるね！」", "愛しのぷにみ? からメールだ：「浮気しちゃダメよ！」"},
+}};
+
+constexpr std::array<const char*, 5> kWorkdays = {"火", "水", "木", "金", "土"};
+
+// The event buttons other than the three dates.
+constexpr std::array<int, 7> kEventButtons = {0, 4, 5, 6, 7, 8, 9};
+
+}  // namespace
+
+Form3::Form3(App& app) : Form(app, Form3Design()) {
+    Expose("DayCount", DayCount);
+    Expose("HalfWeek", HalfWeek);
+    Expose("Month", Month);
+    Expose("Week", Week);
+    Expose("PrizeCount", PrizeCount);
+    Expose("SalonVisited", SalonVisited);
+}
+
+// Initialize's first control access loads the screen, whose Load runs a
+// whole INI01 of its own; this one then carries on with the same result.
+void Form3::Initialize() { INI01(); }
+void Form3::Load() { INI01(); }
+
+void Form3::Click(std::string_view control, int index) {
+    if (control == "Command1") return Train(index);
+    // Every weekend activity and every event spends one weekend day first.
+    Change_Week();
+    TimeProceed();
+    if (control == "Command2") Weekend(index);
+    if (control == "Command3") Event(index);
+}
+
+void Form3::INI01() {
+    Points().Add(Shared().MocoPoint);
+    PrizeCount = 0;
+    for (int i = 1; i <= kAbilities; ++i) {
+        Ability(i).Caption = "10";
+        C("Command1", i).Enabled = true;
+        C("Command2", i).Enabled = false;
+    }
+    for (int k = 1; k <= kPartners; ++k) C("Command3", k).Enabled = false;
+    for (int i : {0, 4, 5, 6, 7}) C("Command3", i).Visible = false;
+    DayCount = 0;
+    HalfWeek = 0;
+    Month = 4;
+    Week = 1;
+    C("Label2", 1).Caption = FormatInt(Month) + "月";
+    C("Label2", 2).Caption = CalendarLine();
+    C("Label2", 3).Caption = "月";
+    C("Label11").Visible = false;
+    C("Label14").Visible = false;
+    C("Command2", 6).Visible = false;
+    C("Command2", 0).Visible = false;
+    C("Command3", 8).Visible = false;
+    C("Command3", 9).Visible = false;
+    SalonVisited = 0;
+}
+
+std::string Form3::CalendarLine() const {
+    return FormatInt(Month) + "月" + FormatInt(Week) + "週目/残り" + FormatInt(kLastDay - DayCount) + "日";
+}
+
+// Weekday phase: training open, weekend and events closed; the weekend
+// phase the other way round. The dates are closed on Mondays only: in the
+// weekend they open by affection (TimeProceed).
+void Form3::SetWeekdayButtons(bool weekday) {
+    for (int i = 1; i <= kAbilities; ++i) {
+        C("Command1", i).Enabled = weekday;
+        C("Command2", i).Enabled = !weekday;
+    }
+    C("Command2", 0).Enabled = !weekday;
+    for (int i : kEventButtons) C("Command3", i).Enabled = !weekday;
+    if (weekday)
+        for (int k = 1; k <= kPartners; ++k) C("Command3", k).Enabled = false;
+}
+
+void Form3::Change_Week() {
+    DayCount += 1;
+    HalfWeek += 1;
+    C("Label2", 3).Caption = "日";
+    if (PrizeCount == 6) {
+        C("Command2", 7).Caption = "ライトノベル";
+        MsgBox("なんと！懸賞に当たりました！ライトノベルをゲットです！！！");
+        PrizeCount = 7;
+    }
+    if (HalfWeek % 2 != 0) return;  // Sunday
+    C("Label2", 3).Caption = "月";
+    C("Label2", 2).Caption = CalendarLine();
+    Week += 1;
+    HalfWeek = 0;
+    SetWeekdayButtons(true);
+}
+
+void Form3::TimeProceed() {
+    C("Label2", 2).Caption = CalendarLine();
+    ApplyMonthBoundary();
+    C("Label2", 1).Caption = FormatInt(Month) + "月";
+    C("Label2", 2).Caption = CalendarLine();
+    if (!C("Command2", 1).Enabled) return;
+    for (int k = 1; k <= kPartners; ++k)
+        if (Affection(k).Number() > 10) C("Command3", k).Enabled = true;
+}
+
+void Form3::ApplyMonthBoundary() {
+    const auto& rows = MonthStarts();
+    const auto row = std::ranges::find(rows, static_cast<int>(DayCount), &MonthStart::day);
+    if (row == rows.end()) return;
+    Month = row->month;
+    Week = 1;
+    for (int i : row->shown) C("Command3", i).Visible = true;
+    for (int i : row->hidden) C("Command3", i).Visible = false;
+    for (const ItemUnlock& u : row->unlocked)
+        if (C(u.item).Visible) C(u.button, u.index).Visible = true;
+    if (row->day != kLastDay) return;
+    MsgBox("GameOver! 次回作にご期待ください。");
+    Unload();
+    StopThisClick();
+}
+
+void Form3::Train(int ability) {
+    C("Text1").Text = "(自分)";
+    C("Text2").Text = " 日々精進";
+    int total = 0;
+    for (const char* day : kWorkdays) {
+        TimeProceed();
+        C("Label2", 3).Caption = day;
+        const int gain = Rnd().PercentRoll(4) + 1;
+        Ability(ability).Add(gain);
+        MsgBox("能力値" + FormatInt(gain) + "アップ");
+        DayCount += 1;
+        C("Label2", 2).Caption = CalendarLine();
+        total += gain;
+    }
+    const TrainingLines& lines = kTrainingLines.at(static_cast<std::size_t>(ability));
+    if (total > 13) {
+        Ability(ability).Add(2);
+        for (int k = 1; k <= kPartners; ++k) Affection(k).Add(1);
+        if (lines.great) MsgBox(lines.great);
+    } else if (total > 9) {
+        Ability(ability).Add(1);
+        if (lines.good) MsgBox(lines.good);
+    }
+    SetWeekdayButtons(false);
+    TimeProceed();
+}
+
+void Form3::OpenDate(std::string_view screen, int portraits, std::initializer_list<int> shown,
+                     std::span<const std::string_view> story) {
+    Form& date = Screen(screen);
+    for (int p = 1; p <= portraits; ++p) date.C("Picture1", p).Visible = std::ranges::find(shown, p) != shown.end();
+    Control& text = date.C("Text1");
+    text.Text = std::string(story.front());
+    for (std::string_view piece : story.subspan(1)) text.Text += piece;
+    date.Show();
+}
 
 }  // namespace pomrin

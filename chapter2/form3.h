@@ -1,9 +1,16 @@
 #pragma once
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+
 #include "shell/form.h"
 
 namespace pomrin {
 
-// The second-year chapter: the hub of the game.
+// The second-year chapter: the hub of the game. A calendar of 168 days,
+// weekday training, weekend activities and the month's events, which open
+// the minigames and the story screens.
 class Form3 : public Form {
 public:
     static constexpr const char* kName = "Form3";
@@ -15,6 +22,38 @@ protected:
     void Click(std::string_view control, int index) override;
 
 private:
+    // Calendar (form3.cpp).
+    void INI01();
+    void Change_Week();
+    void TimeProceed();
+    void ApplyMonthBoundary();
+    std::string CalendarLine() const;
+    void SetWeekdayButtons(bool weekday);
+    void Train(int ability);
+
+    // Weekend activities (form3_weekend.cpp).
+    void Weekend(int index);
+    void Leisure(int activity);
+    void WeekendDate(int index);
+    void PrizeDraw();
+
+    // Events (form3_events.cpp).
+    void Event(int index);
+    void Exam();
+    void Date(int partner);
+    void ShortDate(int partner);
+    void Visit();
+    void AmusementPark();
+
+    // Fills a date screen: the named portraits shown and every other one
+    // hidden, the story appended piece by piece, then the screen shown.
+    void OpenDate(std::string_view screen, int portraits, std::initializer_list<int> shown,
+                  std::span<const std::string_view> story);
+
+    Control& Ability(int i) { return C("Label1", i); }
+    Control& Affection(int partner) { return C("Label4", partner); }
+    Control& Points() { return C("Label3"); }
+
     Int16 DayCount, HalfWeek, Month, Week, PrizeCount, SalonVisited;
 };
 

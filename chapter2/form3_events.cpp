@@ -1,0 +1,114 @@
+// The second-year screen's events: the exam, the three partners' dates,
+// the visit and the amusement park. The minigame gateways only spend
+// their day for now.
+#include "chapter2/form3.h"
+
+#include <array>
+
+#include "chapter2/stories.h"
+#include "shell/numtext.h"
+#include "shell/random_source.h"
+
+namespace pomrin {
+namespace {
+
+constexpr int kLongDateAffection = 50;  // above it a date is the long one
+constexpr int kBonusAbility = 50;       // above it a short date adds affection
+
+struct ShortDateText {
+    std::array<const char*, 2> first;   // r = 0
+    std::array<const char*, 2> second;  // r = 1
+    std::array<int, 2> bonusAbilities;  // each one above kBonusAbility adds 3
+};
+
+// Indexed by partner: 1 鯛子, 2 ラツミ, 3 和歌.
+constexpr std::array<ShortDateText, 4> kShortDates = {{
+    {},
+    {{"鯛子さんは、2人きりだと黙り込んでしまう。そして照れ屋で、ボクのふとももをパシパシたたく・・",
+      "見かけとは裏腹に、そのたたきが強すぎるんだ・・・また、あざが増えちゃった。"},
+     {"鯛子さんは、今日は機嫌がいい。お気に入りのプロサッカーチームが昨日勝ったからだ。",
+      "なので、川辺で二人きりで、フットサルをした。すごいきつい一日だった。"},
+     {4, 5}},
+    {{"ﾗﾂｺ：「ごめんなさい、私の話偏ってるでしょ。次のデートは昆虫の・・・",
+      "ﾗﾂｺ：「・・プラモの多関節へのグリスの塗り方について、語ってもいいかしら？"},
+     {"ﾗﾂｺ：「ごめんなさい、私の話偏ってるでしょ。私、自分でも分かってるの。",
+      "ﾗﾂｺ：「・・レパートリーの幅を増やすつもりが、深さを広げ気味なの。ねぇ、どうして？"},
+     {2, 3}},
+    {{"ﾜｶさんは、究極のロマンチストだ。",
+      "ﾜｶ「あら！久方の光の射す方から、殿方が現れたと思ったら、あなた様だったなんて！」"},
+     {"今日のﾜｶさんは、機嫌が悪い。", "ﾜｶ「あら！一体全体、あなたは、私に何が言いたいのかしら？」"},
+     {1, 7}},
+}};
+
+const std::array<std::span<const std::string_view>, 4> kLongDates = {{
+    {},
+    chapter2::kTaikoDateStory,
+    chapter2::kRatsumiDateStory,
+    chapter2::kWakaDateStory,
+}};
+
+// The exam's subjects and the ability each is scored from.
+struct Subject {
+    const char* name;
+    int ability;
+};
+constexpr std::array<Subject, 3> kSubjects = {{{"英語", 1}, {"数学", 2}, {"美術", 7}}};
+
+}  // namespace
+
+void Form3::Event(int index) {
+    switch (index) {
+        case 0: return Exam();
+        case 1:
+        case 2:
+        case 3: return Date(index);
+        case 8: return Visit();
+        case 9: return AmusementPark();
+        default: return;  // the minigames: the day is spent, nothing more yet
+    }
+}
+
+void Form3::Exam() {
+    std::array<double, kSubjects.size()> scores{};
+    for (std::size_t s = 0; s < kSubjects.size(); ++s) {
+        const int k = Rnd().PercentRoll(3);
+        scores[s] = RoundHalfEven(Ability(kSubjects[s].ability).Number() * k / 2);
+    }
+    for (std::size_t s = 0; s < kSubjects.size(); ++s)
+        MsgBox(std::string(kSubjects[s].name) + FormatNumber(scores[s]) + "点");
+    for (double score : scores)
+        if (score <= 85) return;
+    MsgBox("学年3位になった。");
+    Affection(1).Add(6);
+    Affection(2).Add(8);
+    Affection(3).Add(10);
+}
+
+void Form3::Date(int partner) {
+    Affection(partner).Add(2);
+    if (Affection(partner).Number() > kLongDateAffection)
+        OpenDate("Form5", 4, {partner}, kLongDates.at(static_cast<std::size_t>(partner)));
+    else
+        ShortDate(partner);
+}
+
+void Form3::ShortDate(int partner) {
+    const ShortDateText& text = kShortDates.at(static_cast<std::size_t>(partner));
+    Rnd().Reseed();
+    const auto& pair = Rnd().PercentRoll(2) == 0 ? text.first : text.second;
+    for (const char* line : pair) MsgBox(line);
+    for (int ability : text.bonusAbilities)
+        if (Ability(ability).Number() > kBonusAbility) Affection(partner).Add(3);
+}
+
+void Form3::Visit() {
+    MsgBox("プニミに呼ばれて、プニミ家へ行った。しかし、不在だったが・・・");
+    MsgBox("ナギサ：お姉ちゃんはいないよ。（ナギサちゃんは、飛び級で3年生らしい？）");
+}
+
+void Form3::AmusementPark() {
+    MsgBox("遊園地へ来るようにラツミから、連絡があった。");
+    OpenDate("Form5", 4, {2, 4}, chapter2::kParkStory);
+}
+
+}  // namespace pomrin
