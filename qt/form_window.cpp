@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
@@ -70,7 +71,8 @@ QWidget* FormWindow::Build(const ControlDesign& c, std::size_t position) {
         case Kind::Label: {
             auto* label = new QLabel(this);
             label->setTextFormat(Qt::PlainText);
-            label->setWordWrap(true);
+            // Captions wrap where the label has room for more than one line.
+            label->setWordWrap(QFontMetrics(FontFor(c.font, screenFont)).lineSpacing() * 2 <= Px(c.height));
             label->setAlignment(ToQt(c.align));
             if (c.border) label->setFrameShape(QFrame::Box);
             widget = label;

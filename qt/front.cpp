@@ -18,6 +18,9 @@
 #include "qt/widgets.h"
 #include "script/runner.h"
 
+// The pictures live in a static library; make sure the linker keeps them.
+static void LoadPictures() { Q_INIT_RESOURCE(assets); }
+
 namespace pomrin {
 namespace {
 
@@ -187,6 +190,7 @@ void UseOffscreenWithoutDisplay() {
 int PlayInWindows(int& argc, char** argv, App& app) {
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    LoadPictures();
     QtFront front(app, false);
     app.Start();
     front.SyncAll();
@@ -198,6 +202,7 @@ int RunScriptInWindows(int& argc, char** argv, App& app, std::istream& in, std::
     UseOffscreenWithoutDisplay();
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    LoadPictures();
     QtFront front(app, true);
     QtDriver driver(app, front);
     return RunScript(in, out, driver);

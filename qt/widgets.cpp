@@ -24,7 +24,7 @@ QFont FontFor(const FontSpec& spec, const FontSpec& screenDefault) {
     const double points = spec.points > 0 ? spec.points : (screenDefault.points > 0 ? screenDefault.points : 9);
     QFont font;
     switch (face) {
-        case Face::Mincho: font.setFamilies({"IPAMincho", "IPAexMincho", "Noto Serif CJK JP", "serif"}); break;
+        case Face::Mincho: font.setFamilies({"IPAPMincho", "IPAMincho", "Noto Serif CJK JP", "serif"}); break;
         case Face::Gothic: font.setFamilies({"IPAGothic", "IPAexGothic", "Noto Sans CJK JP", "sans-serif"}); break;
         case Face::PGothic:
         case Face::Default: font.setFamilies({"IPAPGothic", "IPAexGothic", "Noto Sans CJK JP", "sans-serif"}); break;

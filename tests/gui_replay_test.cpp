@@ -1,0 +1,56 @@
+// Every replay of the suite, played through the real windows under the
+// offscreen platform, prints exactly what the headless run prints.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <sstream>
+
+#include "qt/front.h"
+#include "tests/script_harness.h"
+
+namespace pomrin::testing {
+namespace {
+
+std::string RunInWindows(const std::string& script) {
+    App app;
+    RegisterScreens(app);
+    std::istringstream in(script);
+    std::ostringstream out;
+    int argc = 1;
+    char name[] = "pomrin";
+    char* argv[] = {name, nullptr};
+    RunScriptInWindows(argc, argv, app, in, out);
+    return out.str();
+}
+
+class WindowReplay : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(WindowReplay, PrintsTheHeadlessTranscript) {
+    const std::string script = ReadFile(ScriptPath(GetParam(), ".script"));
+    EXPECT_EQ(RunHeadless(script), RunInWindows(script));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, WindowReplay, ::testing::ValuesIn(ScriptNames()),
+                         [](const auto& info) { return info.param; });
+
+TEST(Windows, WidgetsAreNamedAndPlacedAsDesigned) {
+    // print reads the widgets under --gui, so a caption and a state prove the
+    // widget exists under its design name; snap draws the whole window.
+    const std::string transcript = RunInWindows(
+        "print Form1.Command1.Enabled\nprint Form1.Label2(1)\nsnap Form1 " +
+        (std::filesystem::temp_directory_path() / "pomrin_title.png").string() + "\nclose Form1\n");
+    EXPECT_EQ(transcript,
+              "Form1.Command1.Enabled = true\n"
+              "Form1.Label2(1) = パッション　フォー　プリンス　ウィズ　ホワイトホース。\n"
+              "end\n");
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::temp_directory_path() / "pomrin_title.png"));
+}
+
+}  // namespace
+}  // namespace pomrin::testing
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
