@@ -82,13 +82,9 @@ QWidget* FormWindow::Build(const ControlDesign& c, std::size_t position) {
             auto* button = new WrappingButton(this);
             button->setFocusPolicy(Qt::StrongFocus);
             if (c.graphical) {
-                const QColor face = ToQColor(c.back != kNoColour ? c.back : kLightYellow);
-                button->setStyleSheet(QString("QPushButton{background-color:%1;border:1px solid #7a7a7a;"
-                                              "border-bottom:2px solid #555;border-right:2px solid #555;}"
-                                              "QPushButton:pressed{background-color:%2;}"
-                                              "QPushButton:disabled{color:#9a9a9a;}"
-                                              "QPushButton:focus{border:1px dotted #333;}")
-                                          .arg(face.name(), face.darker(115).name()));
+                QPalette p = button->palette();
+                p.setColor(QPalette::Button, ToQColor(c.back != kNoColour ? c.back : kLightYellow));
+                button->setPalette(p);
             }
             widget = button;
             break;

@@ -94,6 +94,8 @@ private:
 
 // Replays through the real widgets: clicks press the buttons, typing goes
 // into the text boxes, and printed values are read back from the widgets.
+// Everything here is synchronous; windows paint whenever the event loop
+// runs (in each message box) and snap renders on demand.
 class QtDriver : public Driver {
 public:
     QtDriver(App& app, QtFront& front) : Driver(app), front_(front) {}
@@ -101,29 +103,24 @@ public:
     void Start() override {
         Driver::Start();
         front_.SyncAll();
-        Settle();
     }
 
     void Click(Form& form, Control& control) override {
         if (auto* button = qobject_cast<QAbstractButton*>(Widget(form, control))) button->click();
-        Settle();
     }
 
     void Type(Form& form, Control& control, const std::string& text) override {
         QWidget* widget = Widget(form, control);
         if (auto* line = qobject_cast<QLineEdit*>(widget)) line->setText(qt::ToQString(text));
         if (auto* box = qobject_cast<QPlainTextEdit*>(widget)) box->setPlainText(qt::ToQString(text));
-        Settle();
     }
 
     void Select(Form& form, Control& control, int index) override {
         if (auto* list = qobject_cast<QListWidget*>(Widget(form, control))) list->setCurrentRow(index);
-        Settle();
     }
 
     void Close(Form& form) override {
         if (FormWindow* window = front_.Window(form)) window->close();
-        Settle();
     }
 
     std::string Read(Form& form, Control& control, Prop prop) override {
@@ -161,7 +158,6 @@ public:
             why = form.Name() + " has no window";
             return false;
         }
-        Settle();
         if (!window->grab().save(qt::ToQString(file))) {
             why = "cannot write " + file;
             return false;
@@ -174,8 +170,6 @@ private:
         FormWindow* window = front_.Window(form);
         return window ? window->WidgetFor(control) : nullptr;
     }
-
-    static void Settle() { QApplication::processEvents(); }
 
     QtFront& front_;
 };

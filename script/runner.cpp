@@ -200,7 +200,8 @@ private:
     }
 
     void Print(std::string_view arg) {
-        out_ << arg << " = " << Value(arg) << '\n';
+        const std::string value = Value(arg);
+        out_ << arg << " = " << value << '\n';
     }
 
     std::string Value(std::string_view arg) {

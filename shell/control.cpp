@@ -6,7 +6,7 @@ namespace pomrin {
 
 std::string FullName(const char* name, int index) {
     std::string full = name;
-    if (index >= 0) full += "(" + FormatInt(index) + ")";
+    if (index >= 0) full.append("(").append(FormatInt(index)).append(")");
     return full;
 }
 
