@@ -50,8 +50,8 @@ struct TrainingLines {
     const char* good;   // a total of 10 to 13
 };
 
-constexpr std::array<TrainingLines, kAbilities + 1> kTrainingLines = {{
-    {nullptr, nullptr},  // no ability 0
+// By ability, 文系学問 to 美術.
+constexpr std::array<TrainingLines, kAbilities> kTrainingLines = {{
     {nullptr, nullptr},
     {nullptr, nullptr},
     {"和歌：「もう少し、あなたと出会うのが早ければ・・・」", "ラツコ：「ワタシも、フルスクラッチ頑張るね！」"},
@@ -193,7 +193,7 @@ void Form3::Train(int ability) {
         C("Label2", 2).Caption = CalendarLine();
         total += gain;
     }
-    const TrainingLines& lines = kTrainingLines.at(static_cast<std::size_t>(ability));
+    const TrainingLines& lines = kTrainingLines.at(static_cast<std::size_t>(ability - 1));
     if (total > 13) {
         Ability(ability).Add(2);
         for (int k = 1; k <= kPartners; ++k) Affection(k).Add(1);

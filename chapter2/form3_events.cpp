@@ -21,9 +21,8 @@ struct ShortDateText {
     std::array<int, 2> bonusAbilities;  // each one above kBonusAbility adds 3
 };
 
-// Indexed by partner: 1 鯛子, 2 ラツミ, 3 和歌.
-constexpr std::array<ShortDateText, 4> kShortDates = {{
-    {},
+// By partner: 鯛子, ラツミ, 和歌.
+constexpr std::array<ShortDateText, 3> kShortDates = {{
     {{"鯛子さんは、2人きりだと黙り込んでしまう。そして照れ屋で、ボクのふとももをパシパシたたく・・",
       "見かけとは裏腹に、そのたたきが強すぎるんだ・・・また、あざが増えちゃった。"},
      {"鯛子さんは、今日は機嫌がいい。お気に入りのプロサッカーチームが昨日勝ったからだ。",
@@ -40,8 +39,7 @@ constexpr std::array<ShortDateText, 4> kShortDates = {{
      {1, 7}},
 }};
 
-const std::array<std::span<const std::string_view>, 4> kLongDates = {{
-    {},
+const std::array<std::span<const std::string_view>, 3> kLongDates = {{
     chapter2::kTaikoDateStory,
     chapter2::kRatsumiDateStory,
     chapter2::kWakaDateStory,
@@ -87,13 +85,13 @@ void Form3::Exam() {
 void Form3::Date(int partner) {
     Affection(partner).Add(2);
     if (Affection(partner).Number() > kLongDateAffection)
-        OpenDate("Form5", 4, {partner}, kLongDates.at(static_cast<std::size_t>(partner)));
+        OpenDate("Form5", 4, {partner}, kLongDates.at(static_cast<std::size_t>(partner - 1)));
     else
         ShortDate(partner);
 }
 
 void Form3::ShortDate(int partner) {
-    const ShortDateText& text = kShortDates.at(static_cast<std::size_t>(partner));
+    const ShortDateText& text = kShortDates.at(static_cast<std::size_t>(partner - 1));
     Rnd().Reseed();
     const auto& pair = Rnd().PercentRoll(2) == 0 ? text.first : text.second;
     for (const char* line : pair) MsgBox(line);

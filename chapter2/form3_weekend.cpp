@@ -115,8 +115,8 @@ void Form3::Leisure(int activity) {
     const auto apply = [&](const std::vector<Change>& changes) {
         for (const Change& c : changes) {
             switch (c.target) {
-                case Target::Ability: C("Label1", c.index).Add(c.delta); break;
-                case Target::Affection: C("Label4", c.index).Add(c.delta); break;
+                case Target::Ability: Ability(c.index).Add(c.delta); break;
+                case Target::Affection: Affection(c.index).Add(c.delta); break;
                 case Target::Points: Points().Add(c.delta); break;
                 case Target::MocoPoint: Shared().MocoPoint += c.delta; break;
             }
