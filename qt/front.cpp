@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "qt/form_window.h"
 #include "qt/widgets.h"
@@ -194,7 +195,9 @@ int PlayInWindows(int& argc, char** argv, App& app) {
 
 int RunScriptInWindows(int& argc, char** argv, App& app, std::istream& in, std::ostream& out) {
     UseOffscreenWithoutDisplay();
-    QApplication application(argc, argv);
+    // A caller may already run the application object (the window tests do).
+    std::optional<QApplication> application;
+    if (!QApplication::instance()) application.emplace(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     LoadPictures();
     QtFront front(app, true);

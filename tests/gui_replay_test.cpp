@@ -51,6 +51,7 @@ TEST(Windows, WidgetsAreNamedAndPlacedAsDesigned) {
 }  // namespace pomrin::testing
 
 int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");  // the windows are real, the screen is not
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
