@@ -19,9 +19,9 @@ QColor ToQColor(Colour bgr) {
 
 QString ToQString(const std::string& text) { return QString::fromStdString(text); }
 
-QFont FontFor(const FontSpec& spec, const FontSpec& screenDefault) {
-    const Face face = spec.face != Face::Default ? spec.face : screenDefault.face;
-    const double points = spec.points > 0 ? spec.points : (screenDefault.points > 0 ? screenDefault.points : 9);
+QFont FontFor(const FontSpec& wanted, const FontSpec& screenDefault) {
+    const Face face = wanted.face != Face::Default ? wanted.face : screenDefault.face;
+    const double points = wanted.points > 0 ? wanted.points : (screenDefault.points > 0 ? screenDefault.points : 9);
     QFont font;
     switch (face) {
         case Face::Mincho: font.setFamilies({"IPAPMincho", "IPAMincho", "Noto Serif CJK JP", "serif"}); break;
@@ -30,7 +30,7 @@ QFont FontFor(const FontSpec& spec, const FontSpec& screenDefault) {
         case Face::Default: font.setFamilies({"IPAPGothic", "IPAexGothic", "Noto Sans CJK JP", "sans-serif"}); break;
     }
     font.setPointSizeF(points);
-    font.setBold(spec.bold || screenDefault.bold);
+    font.setBold(wanted.bold || screenDefault.bold);
     return font;
 }
 

@@ -13,7 +13,7 @@ namespace pomrin::qt {
 // the screen, so 150 % and 200 % displays stay crisp.
 int Px(int twips);
 QColor ToQColor(Colour bgr);
-QFont FontFor(const FontSpec& spec, const FontSpec& screenDefault);
+QFont FontFor(const FontSpec& wanted, const FontSpec& screenDefault);
 QString ToQString(const std::string& text);
 
 // A command button whose caption wraps inside the button, as the game's
