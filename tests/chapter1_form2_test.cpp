@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/screens.h"
-#include "shell/app.h"
+#include "tests/game_test.h"
 
 namespace pomrin::testing {
 namespace {
@@ -28,18 +27,16 @@ private:
     App& app_;
 };
 
-class Chapter1 : public ::testing::Test {
+class Chapter1 : public GameTest {
 protected:
     Chapter1() {
-        RegisterScreens(app);
         app.SetHost(&recorder);
         app.Start();
-        Form& title = *app.Find("Form1");
-        app.Click(title, title.C("Command1"));
+        ClickOn("Form1", "Command1");
     }
 
     Form& chapter() { return *app.Find("Form2"); }
-    void Click(const char* name, int index) { app.Click(chapter(), chapter().C(name, index)); }
+    void Click(const char* name, int index) { ClickOn("Form2", name, index); }
     // One week of training (gains of 1) and, unless told otherwise, its
     // weekend (？ twice).
     void Week(bool withWeekend = true) {
@@ -50,7 +47,6 @@ protected:
         Click("Command2", 6);
     }
 
-    App app;
     Recorder recorder{app};
 };
 

@@ -7,35 +7,19 @@
 #include <sstream>
 #include <string>
 
-#include "app/screens.h"
 #include "chapter2/stories.h"
+#include "tests/game_test.h"
 
-namespace pomrin {
+namespace pomrin::testing {
 namespace {
 
-template <std::size_t N>
-std::string Joined(const std::array<std::string_view, N>& pieces) {
-    std::string text;
-    for (std::string_view piece : pieces) text += piece;
-    return text;
-}
-
-class SecondYear : public ::testing::Test {
+class SecondYear : public GameTest {
 protected:
     void SetUp() override {
-        RegisterScreens(app);
         app.SetTranscript(&transcript);
         app.Start();
         ClickOn("Form1", "Command2");
         hub = &app.Screen("Form3");
-    }
-
-    void ClickOn(std::string_view screen, std::string_view control, int index = -1) {
-        Form& form = app.Screen(screen);
-        ASSERT_TRUE(form.IsVisible()) << screen;
-        Control& c = form.C(control, index);
-        ASSERT_TRUE(form.UsableInWindow(c)) << c.FullName();
-        app.Click(form, c);
     }
 
     // 美術, one point a day; no partner's line.
@@ -58,7 +42,6 @@ protected:
     bool Shown(std::string_view control, int index = -1) { return hub->C(control, index).Visible; }
     int Day() { return *hub->Variable("DayCount"); }
 
-    App app;
     std::ostringstream transcript;
     Form* hub = nullptr;
 };
@@ -170,4 +153,4 @@ INSTANTIATE_TEST_SUITE_P(Boundary, SecondYearExam,
                                            ExamCase{170, "85", false}));
 
 }  // namespace
-}  // namespace pomrin
+}  // namespace pomrin::testing

@@ -9,17 +9,11 @@
 #include <tuple>
 #include <vector>
 
-#include "app/screens.h"
 #include "story/novel_text.h"
+#include "tests/game_test.h"
 
 namespace pomrin::testing {
 namespace {
-
-std::string Joined(std::span<const std::string_view> pieces) {
-    std::string text;
-    for (const auto piece : pieces) text += piece;
-    return text;
-}
 
 // Everything a screen's controls hold, to see that nothing changed.
 using ControlState = std::tuple<std::string, std::string, std::string, bool, bool, int, std::vector<std::string>, int>;
@@ -30,15 +24,9 @@ std::vector<ControlState> Snapshot(Form& form) {
     return state;
 }
 
-class StoryScreens : public ::testing::Test {
+class StoryScreens : public GameTest {
 protected:
-    StoryScreens() { RegisterScreens(app); }
-
     Form& S(std::string_view screen) { return app.Screen(screen); }
-    void ClickOn(std::string_view screen, std::string_view control, int index = -1) {
-        Form& form = S(screen);
-        app.Click(form, form.C(control, index));
-    }
     std::string& TextOf(std::string_view screen) { return S(screen).C("Text1").Text; }
 
     // What the prize button does: the hub hides and the first page opens.
@@ -60,8 +48,6 @@ protected:
         }
         return shown;
     }
-
-    App app;
 };
 
 TEST_F(StoryScreens, NovelReadsPageByPageAndReturnsToTheHubUnchanged) {
