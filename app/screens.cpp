@@ -19,6 +19,8 @@ void Add(App& app) {
 }  // namespace
 
 void RegisterScreens(App& app) {
+    app.SetEntry(Form1::kName);
+    app.SetHub(Form3::kName);
     Add<Form1>(app);
     Add<Form2>(app);
     Add<Form3>(app);

@@ -38,7 +38,15 @@ constexpr Praise kPraise[8] = {
 
 }  // namespace
 
-Form2::Form2(App& app) : Form(app, Form2Design()) {
+std::vector<Binding> Form2::Handlers() {
+    return {
+        On("Command1", 1, 7, &Form2::Train),
+        On("Command2", 1, 7, &Form2::WeekendActivity),
+        On("Command3", 0, 7, &Form2::EventOrDate),
+    };
+}
+
+Form2::Form2(App& app) : Form(app, Form2Design(), Handlers()) {
     Expose("DayCount", DayCount);
     Expose("HalfWeek", HalfWeek);
     Expose("Month", Month);
@@ -58,12 +66,6 @@ void Form2::Initialize() {
     ShowCalendarLine();
     C("Label2", 3).Caption = "月";
     C("Label3").Caption = FormatInt(Money);
-}
-
-void Form2::Click(std::string_view control, int index) {
-    if (control == "Command1") Train(index);
-    else if (control == "Command2") WeekendActivity(index);
-    else if (control == "Command3") EventOrDate(index);
 }
 
 std::string Form2::CalendarLine() const {

@@ -14,9 +14,10 @@ public:
 
 protected:
     void Initialize() override;
-    void Click(std::string_view control, int index) override;
 
 private:
+    static std::vector<Binding> Handlers();
+
     // The calendar (form2.cpp).
     void Change_Week();
     void TimeProceed();

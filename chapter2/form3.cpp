@@ -69,7 +69,15 @@ constexpr std::array<int, 7> kEventButtons = {0, 4, 5, 6, 7, 8, 9};
 
 }  // namespace
 
-Form3::Form3(App& app) : Form(app, Form3Design()) {
+std::vector<Binding> Form3::Handlers() {
+    return {
+        On("Command1", 1, 7, &Form3::Command1_Click),
+        On("Command2", 0, 7, &Form3::Command2_Click),
+        On("Command3", 0, 9, &Form3::Command3_Click),
+    };
+}
+
+Form3::Form3(App& app) : Form(app, Form3Design(), Handlers()) {
     Expose("DayCount", DayCount);
     Expose("HalfWeek", HalfWeek);
     Expose("Month", Month);
@@ -83,13 +91,19 @@ Form3::Form3(App& app) : Form(app, Form3Design()) {
 void Form3::Initialize() { INI01(); }
 void Form3::Load() { INI01(); }
 
-void Form3::Click(std::string_view control, int index) {
-    if (control == "Command1") return Train(index);
-    // Every weekend activity and every event spends one weekend day first.
+void Form3::Command1_Click(int index) { Train(index); }
+
+// Every weekend activity and every event spends one weekend day first.
+void Form3::Command2_Click(int index) {
     Change_Week();
     TimeProceed();
-    if (control == "Command2") Weekend(index);
-    if (control == "Command3") Event(index);
+    Weekend(index);
+}
+
+void Form3::Command3_Click(int index) {
+    Change_Week();
+    TimeProceed();
+    Event(index);
 }
 
 void Form3::INI01() {

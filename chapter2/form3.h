@@ -19,9 +19,14 @@ public:
 protected:
     void Initialize() override;
     void Load() override;
-    void Click(std::string_view control, int index) override;
 
 private:
+    static std::vector<Binding> Handlers();
+    // The clicks: a training button, a weekend button, an event button.
+    void Command1_Click(int index);
+    void Command2_Click(int index);
+    void Command3_Click(int index);
+
     // Calendar (form3.cpp).
     void INI01();
     void Change_Week();

@@ -149,6 +149,7 @@ public:
             case Prop::ListCount:
                 if (auto* list = qobject_cast<QListWidget*>(w)) return std::to_string(list->count());
                 break;
+            case Prop::Mark: break;
         }
         return Driver::Read(form, control, prop);
     }

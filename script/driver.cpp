@@ -13,6 +13,7 @@ std::string Driver::Read(Form&, Control& control, Prop prop) {
         case Prop::Value: return FormatInt(control.Value);
         case Prop::ListIndex: return FormatInt(control.ListIndex);
         case Prop::ListCount: return FormatInt(static_cast<long long>(control.Items.size()));
+        case Prop::Mark: return FormatInt(control.Mark);
     }
     return {};
 }

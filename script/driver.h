@@ -5,7 +5,7 @@
 
 namespace pomrin {
 
-enum class Prop { Caption, Text, Visible, Enabled, Value, ListIndex, ListCount };
+enum class Prop { Caption, Text, Visible, Enabled, Value, ListIndex, ListCount, Mark };
 
 // How a replay reaches the game: straight into the run time, or through
 // the real windows. Both must give the same transcript.

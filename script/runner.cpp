@@ -42,7 +42,7 @@ std::optional<Prop> PropByName(std::string_view name) {
     static constexpr std::pair<std::string_view, Prop> kProps[] = {
         {"Caption", Prop::Caption},   {"Text", Prop::Text},           {"Visible", Prop::Visible},
         {"Enabled", Prop::Enabled},   {"Value", Prop::Value},         {"ListIndex", Prop::ListIndex},
-        {"ListCount", Prop::ListCount},
+        {"ListCount", Prop::ListCount}, {"Mark", Prop::Mark},
     };
     for (const auto& [n, p] : kProps)
         if (n == name) return p;
@@ -64,7 +64,8 @@ Prop DefaultProp(Kind kind) {
 bool PropFits(Kind kind, Prop prop) {
     switch (prop) {
         case Prop::Visible:
-        case Prop::Enabled: return true;
+        case Prop::Enabled:
+        case Prop::Mark: return true;
         case Prop::Caption:
             return kind == Kind::Label || kind == Kind::CommandButton || kind == Kind::Frame ||
                    kind == Kind::CheckBox;
@@ -220,7 +221,8 @@ private:
                 if (!form.IsLoaded()) throw Error{form.Name() + " is not loaded"};
                 return form.Caption();
             }
-            if (Int16* variable = form.Variable(parts[1])) return FormatInt(*variable);
+            const auto [name, index] = SplitIndex(parts[1]);
+            if (auto text = form.VariableText(name, index)) return *text;
         }
         Control& control = ControlOf(form, parts[1]);
         Prop prop = DefaultProp(control.kind());

@@ -1,5 +1,7 @@
 #include "shell/app.h"
 
+#include <cstdlib>
+#include <iostream>
 #include <stdexcept>
 
 namespace pomrin {
@@ -7,6 +9,12 @@ namespace pomrin {
 void App::Register(std::string name, Factory factory) { factories_[std::move(name)] = std::move(factory); }
 
 bool App::IsScreenName(std::string_view name) const { return factories_.find(name) != factories_.end(); }
+
+std::vector<std::string> App::ScreenNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, factory] : factories_) names.push_back(name);
+    return names;
+}
 
 Form& App::Screen(std::string_view name) {
     if (auto it = screens_.find(name); it != screens_.end()) return *it->second;
@@ -32,33 +40,43 @@ bool App::AnyVisible() const {
 }
 
 template <class Event>
-void App::RunEvent(Event&& event) {
+void App::RunEvent(std::string_view what, Event&& event) {
     if (ended_) return;
     try {
         event();
     } catch (const StopClick&) {
         // the handler asked to end this event here
+    } catch (const std::exception& fault) {
+        // A fault of the program itself: say where, and stop before anything
+        // else runs on a broken state.
+        std::cout.flush();
+        std::cerr << "pomrin: fault in " << what << ": " << fault.what() << std::endl;
+        std::_Exit(70);
     }
     if (!AnyVisible()) ended_ = true;
 }
 
 void App::Start() {
-    RunEvent([&] { Screen("Form1").Show(); });
+    RunEvent("start", [&] { Screen(entry_).Show(); });
 }
 
 void App::Click(Form& form, Control& control) {
-    RunEvent([&] {
+    // Names are copied first: the handler may unload the screen and with it
+    // the control.
+    const std::string name = control.design().name;
+    const int index = control.design().index;
+    RunEvent(form.Name() + " " + FullName(name.c_str(), index), [&] {
         if (control.kind() == Kind::CheckBox) control.Value = control.Value == 0 ? 1 : 0;
-        form.Click(control.design().name, control.design().index);
+        if (const Binding* binding = form.BindingFor(name, index)) binding->run(form, index);
     });
 }
 
 void App::CloseBox(Form& form) {
-    RunEvent([&] {
+    RunEvent(form.Name() + " close box", [&] {
         form.CloseBox();
         // Never leave the player without a window while the hub waits hidden.
-        if (AnyVisible()) return;
-        if (Form* hub = Find("Form3"); hub && hub->IsLoaded()) hub->Show();
+        if (AnyVisible() || hub_.empty()) return;
+        if (Form* hub = Find(hub_); hub && hub->IsLoaded()) hub->Show();
     });
 }
 

@@ -31,6 +31,12 @@ public:
 
     void Register(std::string name, Factory factory);
     bool IsScreenName(std::string_view name) const;
+    // Every registered screen's name.
+    std::vector<std::string> ScreenNames() const;
+    // The screen the program starts on, and the hub that a close box shows
+    // again when it would leave the player without a window.
+    void SetEntry(std::string name) { entry_ = std::move(name); }
+    void SetHub(std::string name) { hub_ = std::move(name); }
 
     // The screen by name, created (and initialized) at its first reference.
     Form& Screen(std::string_view name);
@@ -44,7 +50,9 @@ public:
     // The program's entry: the title screen is created and shown.
     void Start();
 
-    // A click on a button or check box (a check box toggles first).
+    // A click on a button or check box (a check box toggles first), which
+    // runs the control's bound handler. A fault inside a handler (a bug, never
+    // play) is reported with the screen and the control and ends the program.
     void Click(Form& form, Control& control);
     // The window's close box.
     void CloseBox(Form& form);
@@ -61,7 +69,7 @@ public:
 
 private:
     template <class Event>
-    void RunEvent(Event&& event);
+    void RunEvent(std::string_view what, Event&& event);
     bool AnyVisible() const;
 
     std::map<std::string, Factory, std::less<>> factories_;
@@ -71,6 +79,8 @@ private:
     RandomSource random_;
     Host* host_ = nullptr;
     std::ostream* transcript_ = nullptr;
+    std::string entry_;
+    std::string hub_;
     bool ended_ = false;
 };
 

@@ -36,6 +36,9 @@ public:
     int Value = 0;  // check boxes: 0 or 1
     std::vector<std::string> Items;  // list boxes
     int ListIndex = -1;
+    // A mark the game keeps with the control (the roulette's won titles);
+    // 0 at every load.
+    int Mark = 0;
 
 };
 

@@ -9,7 +9,14 @@ namespace pomrin {
 // the run time builds the controls' values from it and the window front
 // builds the widgets from it.
 
-enum class Kind { Label, CommandButton, TextBox, Frame, PictureBox, Image, CheckBox, ListBox, Line };
+enum class Kind { Label, CommandButton, TextBox, Frame, PictureBox, Image, CheckBox, ListBox, Line, Shape };
+
+// Labels, images, lines and shapes are drawn on their container itself,
+// beneath every other control of it, and let clicks through to the controls
+// under them, whatever their order in the table.
+constexpr bool DrawnOnContainer(Kind kind) {
+    return kind == Kind::Label || kind == Kind::Image || kind == Kind::Line || kind == Kind::Shape;
+}
 
 enum class Face { Default, Mincho, Gothic, PGothic };
 
@@ -19,6 +26,7 @@ struct FontSpec {
     Face face = Face::Default;
     double points = 0;  // 0: the screen's default size
     bool bold = false;
+    bool italic = false;
 };
 
 // Colours as the designs write them, &H00BBGGRR& (blue in the high byte).
@@ -43,15 +51,20 @@ struct ControlDesign {
     ControlRef in = {};  // the frame holding the control, if any
     FontSpec font = {};
     Colour fore = kNoColour;
-    Colour back = kNoColour;
+    Colour back = kNoColour;  // shapes: the fill (none without)
     Align align = Align::Left;
     bool border = false;     // labels: a single border; picture boxes have one anyway
     bool visible = true;
     bool enabled = true;
     bool multiline = false;  // text boxes: wrapping text, no scroll bars
     bool graphical = false;  // buttons: a coloured face (back, light yellow unless given)
-    const char* picture = nullptr;  // a compiled-in picture, e.g. ":/punimi.svg"
-    int lineWidth = 1;
+    // A compiled-in picture, e.g. ":/punimi.svg". Graphical buttons show it
+    // in place of their caption; disabledPicture replaces it while disabled.
+    const char* picture = nullptr;
+    const char* disabledPicture = nullptr;
+    int lineWidth = 1;  // lines and shapes: the border's width in pixels
+    // The design lets the control stick out of its window or frame.
+    bool overhangs = false;
 };
 
 struct FormDesign {

@@ -3,10 +3,12 @@
 #include <stdexcept>
 
 #include "shell/app.h"
+#include "shell/numtext.h"
 
 namespace pomrin {
 
-Form::Form(App& app, const FormDesign& design) : app_(app), design_(design), name_(design.name) {
+Form::Form(App& app, const FormDesign& design, std::vector<Binding> bindings)
+    : app_(app), design_(design), name_(design.name), bindings_(std::move(bindings)) {
     for (std::size_t i = 0; i < design.controls.size(); ++i) {
         const auto& c = design.controls[i];
         index_.emplace(std::make_pair(std::string(c.name), c.index), i);
@@ -33,7 +35,10 @@ void Form::Hide() {
 }
 
 void Form::Unload() {
-    controls_.clear();
+    // The controls' storage is given back, so a reference held across an
+    // unload is a use after free that the sanitizer build reports, never a
+    // silent read of the next load's values.
+    std::vector<Control>().swap(controls_);
     loaded_ = false;
     visible_ = false;
 }
@@ -74,12 +79,58 @@ bool Form::UsableInWindow(const Control& control) {
 }
 
 Int16* Form::Variable(std::string_view name) {
-    for (auto& [n, v] : variables_)
-        if (n == name) return v;
+    for (auto& v : variables_)
+        if (v.name == name && v.scalar) return v.scalar;
     return nullptr;
 }
 
-void Form::Expose(std::string name, Int16& variable) { variables_.emplace_back(std::move(name), &variable); }
+std::optional<std::string> Form::VariableText(std::string_view name, int index) const {
+    for (const auto& v : variables_)
+        if (v.name == name) return v.text(index);
+    return std::nullopt;
+}
+
+const Binding* Form::BindingFor(std::string_view name, int index) const {
+    for (const Binding& b : bindings_)
+        if (name == b.name && b.first <= index && index <= b.last) return &b;
+    return nullptr;
+}
+
+void Form::Expose(std::string name, Int16& variable) {
+    variables_.push_back({std::move(name), &variable, [&variable](int index) -> std::optional<std::string> {
+                              if (index != -1) return std::nullopt;
+                              return FormatInt(variable);
+                          }});
+}
+
+void Form::Expose(std::string name, std::string& variable) {
+    variables_.push_back({std::move(name), nullptr, [&variable](int index) -> std::optional<std::string> {
+                              if (index != -1) return std::nullopt;
+                              return variable;
+                          }});
+}
+
+namespace {
+
+template <class T, class Format>
+std::function<std::optional<std::string>(int)> ArrayText(std::span<T> array, int firstIndex, Format format) {
+    return [array, firstIndex, format](int index) -> std::optional<std::string> {
+        if (index < firstIndex || index - firstIndex >= static_cast<int>(array.size())) return std::nullopt;
+        return format(array[static_cast<std::size_t>(index - firstIndex)]);
+    };
+}
+
+}  // namespace
+
+void Form::Expose(std::string name, std::span<Int16> array, int firstIndex) {
+    variables_.push_back(
+        {std::move(name), nullptr, ArrayText(array, firstIndex, [](Int16 v) { return FormatInt(v); })});
+}
+
+void Form::Expose(std::string name, std::span<std::string> array, int firstIndex) {
+    variables_.push_back(
+        {std::move(name), nullptr, ArrayText(array, firstIndex, [](const std::string& v) { return v; })});
+}
 
 void Form::MsgBox(std::string_view text) { app_.MsgBox(text); }
 RandomSource& Form::Rnd() { return app_.Rnd(); }

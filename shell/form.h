@@ -1,5 +1,8 @@
 #pragma once
+#include <functional>
 #include <map>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -12,11 +15,34 @@
 namespace pomrin {
 
 class App;
+class Form;
 class RandomSource;
 struct Module1;
 
 // Thrown to end the click that is running (the chapter's game over).
 struct StopClick {};
+
+// Which control runs which handler: a single control (index -1), or the
+// indices first to last of a control array, whose handler is passed the
+// index. Screens declare their bindings as data next to their design.
+struct Binding {
+    const char* name;
+    int first = -1;
+    int last = -1;
+    std::function<void(Form&, int index)> run;
+};
+
+// A single control's handler: On("Command2", &Form9::Command2_Click).
+template <class F>
+Binding On(const char* name, void (F::*handler)()) {
+    return {name, -1, -1, [handler](Form& form, int) { (static_cast<F&>(form).*handler)(); }};
+}
+
+// The handler of indices first..last of an array: On("Command1", 1, 8, &Form9::Command1_Click).
+template <class F>
+Binding On(const char* name, int first, int last, void (F::*handler)(int index)) {
+    return {name, first, last, [handler](Form& form, int index) { (static_cast<F&>(form).*handler)(index); }};
+}
 
 // One screen. A single instance lives for the whole run, created at its
 // first reference (Initialize runs then, once). It is loaded, controls at
@@ -25,7 +51,6 @@ struct StopClick {};
 // keeps the screen's integer variables.
 class Form {
 public:
-    Form(App& app, const FormDesign& design);
     virtual ~Form() = default;
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
@@ -51,8 +76,15 @@ public:
     bool ShownInWindow(const Control& control);
     bool UsableInWindow(const Control& control);
 
-    // The screen's integer variables by name (null when there is none).
+    // The screen's variables, as replays print them: a scalar (index -1)
+    // or an entry of an array variable. Null when there is no such variable.
     Int16* Variable(std::string_view name);
+    std::optional<std::string> VariableText(std::string_view name, int index = -1) const;
+
+    // The handlers bound to the controls.
+    const std::vector<Binding>& Bindings() const { return bindings_; }
+    // The handler bound to the control, or null when it has none.
+    const Binding* BindingFor(std::string_view name, int index) const;
 
     // The window's close box: unloads the screen without running a handler.
     // A screen that closes in its own way overrides this.
@@ -60,15 +92,17 @@ public:
 
 protected:
     friend class App;
+    Form(App& app, const FormDesign& design, std::vector<Binding> bindings);
     virtual void Initialize() {}
     virtual void Load() {}
-    virtual void Click(std::string_view control, int index) {
-        static_cast<void>(control);
-        static_cast<void>(index);
-    }
 
-    // Lists a variable for replays and bug reports (`print Form2.DayCount`).
+    // Lists a variable for replays and bug reports (`print Form2.DayCount`,
+    // `print Form4.ItemName(2)`). An array's entries are numbered from
+    // firstIndex.
     void Expose(std::string name, Int16& variable);
+    void Expose(std::string name, std::string& variable);
+    void Expose(std::string name, std::span<Int16> array, int firstIndex = 0);
+    void Expose(std::string name, std::span<std::string> array, int firstIndex = 0);
 
     void MsgBox(std::string_view text);
     RandomSource& Rnd();
@@ -84,11 +118,18 @@ private:
     void EnsureLoaded();
     const Control* Container(const Control& control);
 
+    struct ExposedVariable {
+        std::string name;
+        Int16* scalar = nullptr;  // the 16-bit scalars, which tests read directly
+        std::function<std::optional<std::string>(int index)> text;
+    };
+
     const FormDesign& design_;
     std::string name_;
     std::map<std::pair<std::string, int>, std::size_t, std::less<>> index_;
+    std::vector<Binding> bindings_;
     std::vector<Control> controls_;
-    std::vector<std::pair<std::string, Int16*>> variables_;
+    std::vector<ExposedVariable> variables_;
     bool loaded_ = false;
     bool visible_ = false;
 };

@@ -64,14 +64,6 @@ double RoundHalfEven(double value) {
     return std::nearbyint(value);  // the default rounding mode rounds halves to even
 }
 
-Int16 ToInt16(double value) {
-    const double rounded = RoundHalfEven(value);
-    if (std::isnan(rounded)) return 0;
-    if (rounded < Int16::kMin) return Int16::kMin;
-    if (rounded > Int16::kMax) return Int16::kMax;
-    return static_cast<int>(rounded);
-}
-
 double IntPart(double value) { return std::floor(value); }
 
 }  // namespace pomrin

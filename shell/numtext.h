@@ -3,8 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "shell/int16.h"
-
 namespace pomrin {
 
 // Reads a caption as a number: the leading number of the text (blanks before
@@ -24,9 +22,6 @@ std::string FormatNumber(double value);
 
 // Rounds to the nearest integer, halves to even (8.5 -> 8, 85.5 -> 86).
 double RoundHalfEven(double value);
-
-// Conversion to a 16-bit integer: halves to even, saturating at the limits.
-Int16 ToInt16(double value);
 
 // The integer part, rounding down (-1.5 -> -2).
 double IntPart(double value);

@@ -44,18 +44,25 @@ const FormDesign& Form1Design() {
     return design;
 }
 
-Form1::Form1(App& app) : Form(app, Form1Design()) {}
+std::vector<Binding> Form1::Handlers() {
+    return {
+        On("Command1", &Form1::Command1_Click),
+        On("Command2", &Form1::Command2_Click),
+    };
+}
+
+Form1::Form1(App& app) : Form(app, Form1Design(), Handlers()) {}
 
 void Form1::Initialize() { Shared().MocoPoint = 0; }
 
-void Form1::Click(std::string_view control, int) {
-    if (control == "Command1") {
-        Unload();
-        Screen("Form2").Show();
-    } else if (control == "Command2") {
-        Unload();
-        Screen("Form3").Show();
-    }
+void Form1::Command1_Click() {
+    Unload();
+    Screen("Form2").Show();
+}
+
+void Form1::Command2_Click() {
+    Unload();
+    Screen("Form3").Show();
 }
 
 }  // namespace pomrin

@@ -12,7 +12,11 @@ public:
 
 protected:
     void Initialize() override;
-    void Click(std::string_view control, int index) override;
+
+private:
+    static std::vector<Binding> Handlers();
+    void Command1_Click();
+    void Command2_Click();
 };
 
 const FormDesign& Form1Design();

@@ -4,10 +4,10 @@
 
 namespace pomrin {
 
-StoryScreen::StoryScreen(App& app, const FormDesign& design, const char* next) : Form(app, design), next_(next) {}
+StoryScreen::StoryScreen(App& app, const FormDesign& design, const char* next)
+    : Form(app, design, {On("Command1", &StoryScreen::Command1_Click)}), next_(next) {}
 
-void StoryScreen::Click(std::string_view control, int) {
-    if (control != "Command1") return;
+void StoryScreen::Command1_Click() {
     Unload();
     Screen(next_).Show();
 }

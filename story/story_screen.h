@@ -12,7 +12,8 @@ class StoryScreen : public Form {
 protected:
     StoryScreen(App& app, const FormDesign& design, const char* next);
 
-    void Click(std::string_view control, int index) override;
+    // The button: this screen closes and the next one is shown.
+    void Command1_Click();
 
     // Writes the first piece into `Text1`, then appends each further piece
     // to the box's current text.

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <tuple>
+
 #include "shell/int16.h"
 #include "shell/numtext.h"
 #include "shell/random_source.h"
@@ -42,19 +45,57 @@ TEST(NumberText, RoundsHalvesToEven) {
     EXPECT_EQ(IntPart(-1.5), -2);
 }
 
-TEST(Int16Type, SaturatesInsteadOfWrapping) {
-    Int16 money = -32700;
-    money = money - 100;
-    EXPECT_EQ(money, -32768);
-    money -= 100;
-    EXPECT_EQ(money, -32768);
-    Int16 points = 32760;
-    points += 50;
-    EXPECT_EQ(points, 32767);
-    EXPECT_EQ(ToInt16(40000.0), 32767);
-    EXPECT_EQ(ToInt16(-1e9), -32768);
-    EXPECT_EQ(ToInt16(195.5), 196);
-    EXPECT_EQ(ToInt16(194.5), 194);
+TEST(Int16Type, ConversionsSayTheirRoundingAndSaturate) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    // value, Floor, Trunc, RoundHalfEven
+    const std::tuple<double, int, int, int> cases[] = {
+        {0.0, 0, 0, 0},          {2.5, 2, 2, 2},           {3.5, 3, 3, 4},
+        {-1.5, -2, -1, -2},      {-2.5, -3, -2, -2},       {195.5, 195, 195, 196},
+        {194.5, 194, 194, 194},  {32767.4, 32767, 32767, 32767},
+        {32767.5, 32767, 32767, 32767},                    {-32768.5, -32768, -32768, -32768},
+        {-32769.0, -32768, -32768, -32768},                {40000.0, 32767, 32767, 32767},
+        {1e10, 32767, 32767, 32767},                       {-1e300, -32768, -32768, -32768},
+        {inf, 32767, 32767, 32767},                        {-inf, -32768, -32768, -32768},
+        {nan, 0, 0, 0},
+    };
+    for (const auto& [value, floor, trunc, even] : cases) {
+        EXPECT_EQ(Int16::Floor(value), floor) << value;
+        EXPECT_EQ(Int16::Trunc(value), trunc) << value;
+        EXPECT_EQ(Int16::RoundHalfEven(value), even) << value;
+    }
+}
+
+TEST(Int16Type, ArithmeticSaturatesAtBothEnds) {
+    struct Case {
+        int start;
+        char op;
+        long long operand;
+        int expected;
+    };
+    const Case cases[] = {
+        {32760, '+', 50, 32767},           {-32700, '-', 100, -32768},      {-32768, '-', 1, -32768},
+        {32767, '+', 1LL << 40, 32767},    {-32768, '+', -(1LL << 40), -32768},
+        {20000, '*', 2, 32767},            {-20000, '*', 2, -32768},        {32767, '*', -1, -32767},
+        {-32768, '*', -1, 32767},          {3, '*', 1LL << 62, 32767},      {-3, '*', 1LL << 62, -32768},
+        {100, '+', -150, -50},
+    };
+    for (const Case& c : cases) {
+        Int16 value = c.start;
+        if (c.op == '+') value += c.operand;
+        if (c.op == '-') value -= c.operand;
+        if (c.op == '*') value *= c.operand;
+        EXPECT_EQ(value, c.expected) << c.start << ' ' << c.op << ' ' << c.operand;
+    }
+    // Built from integers of any width, and from sums done in int.
+    EXPECT_EQ(Int16(40000LL), 32767);
+    EXPECT_EQ(Int16(-40000), -32768);
+    EXPECT_EQ(Int16(~0ULL), 32767);
+    const Int16 a = 30000, b = 30000;
+    EXPECT_EQ(Int16(a + b), 32767);
+    // Halving with halves to even.
+    const std::pair<int, int> halves[] = {{3, 2}, {5, 2}, {4, 2}, {1, 0}, {-3, -2}, {-5, -2}, {32767, 16384}};
+    for (const auto& [value, half] : halves) EXPECT_EQ(HalveEven(value), half) << value;
 }
 
 TEST(Random, RollsFollowTheirRounding) {

@@ -2,6 +2,7 @@
 // on small screens made for the test.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <sstream>
 
 #include "shell/app.h"
@@ -22,7 +23,10 @@ const FormDesign kDesign{
 // Counts its events; Initialize touches a control, which loads the screen.
 class Probe : public Form {
 public:
-    explicit Probe(App& app) : Form(app, kDesign) { Expose("Counter", Counter); }
+    explicit Probe(App& app)
+        : Form(app, kDesign, {On("Command1", 0, 0, &Probe::Clicked), On("Check1", &Probe::Checked)}) {
+        Expose("Counter", Counter);
+    }
     Int16 Counter;
     int initializes = 0, loads = 0, clicks = 0;
     std::function<void(Probe&)> onClick;
@@ -33,7 +37,10 @@ protected:
         C("Label1").Caption = "from initialize";
     }
     void Load() override { ++loads; }
-    void Click(std::string_view, int) override {
+
+private:
+    void Clicked(int) { Checked(); }
+    void Checked() {
         ++clicks;
         if (onClick) onClick(*this);
     }
@@ -43,6 +50,8 @@ struct Fixture : ::testing::Test {
     App app;
     Probe* probe = nullptr;
     void SetUp() override {
+        app.SetEntry("Form1");
+        app.SetHub("Form3");
         app.Register("Form1", [this](App& a) {
             auto p = std::make_unique<Probe>(a);
             probe = p.get();
@@ -122,6 +131,49 @@ TEST_F(Fixture, CloseBoxBringsBackAHiddenHubOrEndsTheProgram) {
     EXPECT_FALSE(app.Ended());
     app.CloseBox(hub);
     EXPECT_TRUE(app.Ended());
+}
+
+TEST_F(Fixture, AFaultInAHandlerEndsTheProgramNamingScreenControlAndFault) {
+    app.Start();
+    probe->onClick = [](Probe& p) { p.C("Label9").Caption = "no such label"; };
+    EXPECT_EXIT(app.Click(*probe, probe->C("Command1", 0)), ::testing::ExitedWithCode(70),
+                "pomrin: fault in Probe Command1\\(0\\): Probe has no control Label9\n");
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+TEST_F(Fixture, AControlHeldAcrossAnUnloadIsCaughtByTheSanitizer) {
+    app.Start();
+    probe->onClick = [](Probe& p) {
+        Control& stale = p.C("Label1");
+        p.Unload();
+        p.C("Command1", 0);  // loads the screen afresh
+        stale.Caption = "written through a stale reference";
+    };
+    EXPECT_DEATH(app.Click(*probe, probe->C("Command1", 0)), "heap-use-after-free");
+}
+#endif
+
+TEST_F(Fixture, StringAndArrayVariablesArePrintable) {
+    struct Listed : Form {
+        explicit Listed(App& app) : Form(app, kDesign, {}) {
+            Expose("Name", name);
+            Expose("Power", power, 1);
+            Expose("Item", items);
+        }
+        std::string name = "ぷにるん";
+        std::array<Int16, 2> power{Int16(4), Int16(-8)};
+        std::array<std::string, 2> items{"餌", "靴"};
+    };
+    App game;
+    Listed listed(game);
+    EXPECT_EQ(listed.VariableText("Name"), "ぷにるん");
+    EXPECT_EQ(listed.VariableText("Power", 1), "4");
+    EXPECT_EQ(listed.VariableText("Power", 2), "-8");
+    EXPECT_EQ(listed.VariableText("Power", 0), std::nullopt);
+    EXPECT_EQ(listed.VariableText("Power", 3), std::nullopt);
+    EXPECT_EQ(listed.VariableText("Item", 1), "靴");
+    EXPECT_EQ(listed.VariableText("Name", 0), std::nullopt);
+    EXPECT_EQ(listed.VariableText("Nothing"), std::nullopt);
 }
 
 }  // namespace
