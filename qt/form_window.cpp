@@ -2,9 +2,6 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QGroupBox>
-#include <QLabel>
-#include <QFontMetrics>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
@@ -15,26 +12,13 @@
 namespace pomrin::qt {
 namespace {
 
-Qt::Alignment ToQt(Align align) {
-    switch (align) {
-        case Align::Center: return Qt::AlignHCenter | Qt::AlignTop;
-        case Align::Right: return Qt::AlignRight | Qt::AlignTop;
-        case Align::Left: break;
-    }
-    return Qt::AlignLeft | Qt::AlignTop;
-}
-
 // Buttons read '&' as a shortcut mark; captions are shown as written.
 QString ButtonText(const std::string& caption) { return ToQString(caption).replace("&", "&&"); }
 
-void SetIfChanged(QLabel* label, const QString& text) {
-    if (label->text() != text) label->setText(text);
-}
-
 }  // namespace
 
-FormWindow::FormWindow(Form& form, ClickHandler onClick, CloseHandler onClose)
-    : form_(form), onClick_(std::move(onClick)), onClose_(std::move(onClose)) {
+FormWindow::FormWindow(Form& form, PictureCache& pictures, ClickHandler onClick, CloseHandler onClose)
+    : form_(form), pictures_(pictures), onClick_(std::move(onClick)), onClose_(std::move(onClose)) {
     const FormDesign& design = form.Design();
     setObjectName(design.name);
     setWindowTitle(ToQString(design.caption));
@@ -62,33 +46,15 @@ FormWindow::FormWindow(Form& form, ClickHandler onClick, CloseHandler onClose)
         const auto& c = design.controls[i];
         if (c.kind != Kind::Line) widgets_[i]->setGeometry(Px(c.left), Px(c.top), Px(c.width), Px(c.height));
     }
+    Stack();
 }
 
 QWidget* FormWindow::Build(const ControlDesign& c, std::size_t position) {
-    const FontSpec& screenFont = form_.Design().font;
+    const QFont font = FontFor(c.font, form_.Design().font);
     QWidget* widget = nullptr;
     switch (c.kind) {
-        case Kind::Label: {
-            auto* label = new QLabel(this);
-            label->setTextFormat(Qt::PlainText);
-            // Captions wrap where the label has room for more than one line.
-            label->setWordWrap(QFontMetrics(FontFor(c.font, screenFont)).lineSpacing() * 2 <= Px(c.height));
-            label->setAlignment(ToQt(c.align));
-            if (c.border) label->setFrameShape(QFrame::Box);
-            widget = label;
-            break;
-        }
-        case Kind::CommandButton: {
-            auto* button = new WrappingButton(this);
-            button->setFocusPolicy(Qt::StrongFocus);
-            if (c.graphical) {
-                QPalette p = button->palette();
-                p.setColor(QPalette::Button, ToQColor(c.back != kNoColour ? c.back : kLightYellow));
-                button->setPalette(p);
-            }
-            widget = button;
-            break;
-        }
+        case Kind::Label: widget = new CaptionLabel(c, font, this); break;
+        case Kind::CommandButton: widget = new GameButton(c, pictures_, this); break;
         case Kind::TextBox:
             if (c.multiline) {
                 auto* box = new QPlainTextEdit(this);
@@ -101,22 +67,17 @@ QWidget* FormWindow::Build(const ControlDesign& c, std::size_t position) {
                 widget = new QLineEdit(this);
             }
             break;
-        case Kind::Frame: widget = new QGroupBox(this); break;
-        case Kind::PictureBox: widget = new PictureWidget(c.picture, true, this); break;
-        case Kind::Image: widget = new PictureWidget(c.picture, false, this); break;
+        case Kind::Frame: widget = new FrameBox(this); break;
+        case Kind::PictureBox: widget = new PictureWidget(pictures_, c.picture, true, this); break;
+        case Kind::Image: widget = new PictureWidget(pictures_, c.picture, false, this); break;
         case Kind::CheckBox: widget = new QCheckBox(this); break;
         case Kind::ListBox: widget = new QListWidget(this); break;
-        case Kind::Line: {
-            widget = new LineWidget(c, this);
-            const int pad = (c.lineWidth + 1) / 2;
-            const int x = Px(std::min(c.left, c.left + c.width)) - pad;
-            const int y = Px(std::min(c.top, c.top + c.height)) - pad;
-            widget->setGeometry(x, y, Px(std::abs(c.width)) + 2 * pad + 1, Px(std::abs(c.height)) + 2 * pad + 1);
-            break;
-        }
+        case Kind::Line: widget = new LineWidget(c, this); break;
+        case Kind::Shape: widget = new ShapeWidget(c, this); break;
     }
     widget->setObjectName(ToQString(FullName(c.name, c.index)));
-    widget->setFont(FontFor(c.font, screenFont));
+    widget->setFont(font);
+    if (DrawnOnContainer(c.kind)) widget->setAttribute(Qt::WA_TransparentForMouseEvents);
     if (c.fore != kNoColour && c.kind != Kind::Line) {
         QPalette p = widget->palette();
         p.setColor(QPalette::WindowText, ToQColor(c.fore));
@@ -124,7 +85,7 @@ QWidget* FormWindow::Build(const ControlDesign& c, std::size_t position) {
         p.setColor(QPalette::ButtonText, ToQColor(c.fore));
         widget->setPalette(p);
     }
-    if (c.back != kNoColour && c.kind != Kind::CommandButton) {
+    if (c.back != kNoColour && c.kind != Kind::CommandButton && c.kind != Kind::Shape) {
         QPalette p = widget->palette();
         p.setColor(QPalette::Window, ToQColor(c.back));
         p.setColor(QPalette::Base, ToQColor(c.back));
@@ -133,6 +94,15 @@ QWidget* FormWindow::Build(const ControlDesign& c, std::size_t position) {
     }
     Connect(widget, position);
     return widget;
+}
+
+// Within each container the lightweight controls come first, in table
+// order (a later one on top), then the windowed ones, in table order too.
+void FormWindow::Stack() {
+    const auto& controls = form_.Design().controls;
+    for (bool drawn : {true, false})
+        for (std::size_t i = 0; i < widgets_.size(); ++i)
+            if (DrawnOnContainer(controls[i].kind) == drawn) widgets_[i]->raise();
 }
 
 void FormWindow::Connect(QWidget* widget, std::size_t position) {
@@ -170,8 +140,16 @@ void FormWindow::SyncFromModel() {
         const Control& c = controls[i];
         QWidget* w = widgets_[i];
         switch (c.kind()) {
-            case Kind::Label: SetIfChanged(static_cast<QLabel*>(w), ToQString(c.Caption)); break;
-            case Kind::CommandButton: static_cast<QAbstractButton*>(w)->setText(ButtonText(c.Caption)); break;
+            case Kind::Label: {
+                auto* label = static_cast<QLabel*>(w);
+                if (label->text() != ToQString(c.Caption)) label->setText(ToQString(c.Caption));
+                break;
+            }
+            case Kind::CommandButton: {
+                auto* button = static_cast<QAbstractButton*>(w);
+                if (button->text() != ButtonText(c.Caption)) button->setText(ButtonText(c.Caption));
+                break;
+            }
             case Kind::Frame: static_cast<QGroupBox*>(w)->setTitle(ToQString(c.Caption)); break;
             case Kind::CheckBox: {
                 auto* box = static_cast<QCheckBox*>(w);
@@ -181,7 +159,10 @@ void FormWindow::SyncFromModel() {
             }
             case Kind::TextBox:
                 if (auto* line = qobject_cast<QLineEdit*>(w)) {
-                    if (line->text() != ToQString(c.Text)) line->setText(ToQString(c.Text));
+                    if (line->text() != ToQString(c.Text)) {
+                        line->setText(ToQString(c.Text));
+                        line->setCursorPosition(0);  // a long text shows its beginning
+                    }
                 } else if (auto* box = qobject_cast<QPlainTextEdit*>(w)) {
                     if (box->toPlainText() != ToQString(c.Text)) box->setPlainText(ToQString(c.Text));
                 }
@@ -201,6 +182,10 @@ void FormWindow::SyncFromModel() {
             }
             default: break;
         }
+        if (w->property("mark").toInt() != c.Mark) {
+            w->setProperty("mark", c.Mark);
+            w->update();
+        }
         w->setEnabled(c.Enabled);
         w->setVisible(c.Visible);
     }
@@ -217,7 +202,7 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 void FormWindow::paintEvent(QPaintEvent*) {
     if (!form_.Design().picture) return;
     QPainter painter(this);
-    PaintPicture(painter, form_.Design().picture, QRectF(rect()));
+    pictures_.Paint(painter, form_.Design().picture, QRectF(rect()), Fit::Fill);
 }
 
 }  // namespace pomrin::qt

@@ -7,15 +7,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QTimer>
 #include <cstdlib>
 #include <map>
 #include <memory>
 #include <optional>
 
 #include "qt/form_window.h"
+#include "qt/look.h"
+#include "qt/message_box.h"
+#include "qt/pictures.h"
+#include "qt/placement.h"
 #include "qt/widgets.h"
 #include "script/runner.h"
 
@@ -32,7 +34,10 @@ using qt::FormWindow;
 // with them after every event and before every message box.
 class QtFront : public Host {
 public:
-    QtFront(App& app, bool autoAnswer) : app_(app), autoAnswer_(autoAnswer) { app_.SetHost(this); }
+    QtFront(App& app, bool autoAnswer) : app_(app), autoAnswer_(autoAnswer) {
+        qt::UseGameLook();
+        app_.SetHost(this);
+    }
     ~QtFront() override { app_.SetHost(nullptr); }
 
     void SyncAll() {
@@ -41,7 +46,9 @@ public:
                 if (auto it = windows_.find(form); it != windows_.end()) it->second->SyncFromModel();
                 continue;
             }
-            WindowFor(*form).SyncFromModel();
+            FormWindow& window = WindowFor(*form);
+            if (form->IsVisible() && !window.isVisible()) placement_.Place(window);
+            window.SyncFromModel();
         }
         if (app_.Ended() && !autoAnswer_) QApplication::exit(0);
     }
@@ -53,12 +60,7 @@ public:
 
     void MessageBox(std::string_view text) override {
         SyncAll();
-        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("ポムリン学園"), qt::ToQString(std::string(text)),
-                        QMessageBox::Ok, ActiveWindow());
-        box.setWindowModality(Qt::ApplicationModal);
-        box.setDefaultButton(QMessageBox::Ok);
-        if (autoAnswer_) QTimer::singleShot(0, &box, [&box] { box.button(QMessageBox::Ok)->click(); });
-        box.exec();
+        qt::ShowMessage(ActiveWindow(), qt::ToQString(std::string(text)), autoAnswer_);
     }
 
 private:
@@ -66,14 +68,16 @@ private:
         auto& window = windows_[&form];
         if (!window) {
             window = std::make_unique<FormWindow>(
-                form,
+                form, pictures_,
                 [this](Form& f, std::size_t position) {
                     auto& controls = f.Controls();
                     if (position >= controls.size()) return;
+                    placement_.BeginEvent(Window(f));
                     app_.Click(f, controls[position]);
                     SyncAll();
                 },
                 [this](Form& f) {
+                    placement_.BeginEvent(Window(f));
                     app_.CloseBox(f);
                     SyncAll();
                 });
@@ -90,6 +94,8 @@ private:
 
     App& app_;
     bool autoAnswer_;
+    qt::WindowPlacement placement_;
+    qt::PictureCache pictures_;  // outlives the windows that paint with it
     std::map<Form*, std::unique_ptr<FormWindow>> windows_;
 };
 
@@ -149,7 +155,7 @@ public:
             case Prop::ListCount:
                 if (auto* list = qobject_cast<QListWidget*>(w)) return std::to_string(list->count());
                 break;
-            case Prop::Mark: break;
+            case Prop::Mark: return std::to_string(w->property("mark").toInt());
         }
         return Driver::Read(form, control, prop);
     }

@@ -1,14 +1,84 @@
 #include "qt/widgets.h"
 
-#include <QHash>
+#include <QFontDatabase>
 #include <QPainter>
+#include <QPainterPath>
 #include <QStyleOptionButton>
-#include <QStylePainter>
-#include <QSvgRenderer>
 #include <cmath>
-#include <memory>
+
+#include "qt/caption_layout.h"
+#include "qt/look.h"
 
 namespace pomrin::qt {
+namespace {
+
+// The first installed family for a face, looked up once: naming one family
+// that exists spares the font matching a search through missing ones.
+QString FamilyFor(Face face) {
+    struct Choice {
+        QStringList families;
+        QFont::StyleHint hint;
+        QString resolved = {};
+        bool looked = false;
+    };
+    static Choice choices[] = {
+        {{"IPAPGothic", "IPAexGothic", "Noto Sans CJK JP"}, QFont::SansSerif},  // Default
+        {{"IPAPMincho", "IPAMincho", "IPAexMincho", "Noto Serif CJK JP"}, QFont::Serif},
+        {{"IPAGothic", "IPAexGothic", "Noto Sans CJK JP"}, QFont::SansSerif},
+        {{"IPAPGothic", "IPAexGothic", "Noto Sans CJK JP"}, QFont::SansSerif},
+    };
+    Choice& choice = choices[static_cast<int>(face)];
+    if (!choice.looked) {
+        for (const QString& family : choice.families) {
+            if (QFontDatabase::hasFamily(family)) {
+                choice.resolved = family;
+                break;
+            }
+        }
+        if (choice.resolved.isEmpty()) choice.resolved = choice.hint == QFont::Serif ? "serif" : "sans-serif";
+        choice.looked = true;
+    }
+    return choice.resolved;
+}
+
+QString CaptionOf(const QAbstractButton& button) { return button.text().replace(QLatin1String("&&"), QLatin1String("&")); }
+
+Qt::Alignment Horizontal(Align align) {
+    switch (align) {
+        case Align::Center: return Qt::AlignHCenter;
+        case Align::Right: return Qt::AlignRight;
+        case Align::Left: break;
+    }
+    return Qt::AlignLeft;
+}
+
+// The colour behind a widget: its own when it fills its background, else
+// its nearest filled container's.
+QColor BackgroundOf(const QWidget* widget) {
+    for (const QWidget* w = widget; w; w = w->parentWidget())
+        if (w->autoFillBackground() || w->isWindow()) return w->palette().color(QPalette::Window);
+    return widget->palette().color(QPalette::Window);
+}
+
+void PaintStar(QPainter& painter, const QPointF& centre, qreal radius) {
+    QPainterPath star;
+    for (int i = 0; i < 10; ++i) {
+        const qreal r = i % 2 == 0 ? radius : radius * 0.42;
+        const qreal angle = -M_PI / 2 + i * M_PI / 5;
+        const QPointF point = centre + QPointF(r * std::cos(angle), r * std::sin(angle));
+        if (i == 0) star.moveTo(point);
+        else star.lineTo(point);
+    }
+    star.closeSubpath();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(150, 90, 0), 0.8));
+    painter.setBrush(QColor(255, 140, 0));
+    painter.drawPath(star);
+    painter.restore();
+}
+
+}  // namespace
 
 int Px(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
 
@@ -22,52 +92,147 @@ QString ToQString(const std::string& text) { return QString::fromStdString(text)
 QFont FontFor(const FontSpec& wanted, const FontSpec& screenDefault) {
     const Face face = wanted.face != Face::Default ? wanted.face : screenDefault.face;
     const double points = wanted.points > 0 ? wanted.points : (screenDefault.points > 0 ? screenDefault.points : 9);
-    QFont font;
-    switch (face) {
-        case Face::Mincho: font.setFamilies({"IPAPMincho", "IPAMincho", "Noto Serif CJK JP", "serif"}); break;
-        case Face::Gothic: font.setFamilies({"IPAGothic", "IPAexGothic", "Noto Sans CJK JP", "sans-serif"}); break;
-        case Face::PGothic:
-        case Face::Default: font.setFamilies({"IPAPGothic", "IPAexGothic", "Noto Sans CJK JP", "sans-serif"}); break;
-    }
+    QFont font(FamilyFor(face));
     font.setPointSizeF(points);
     font.setBold(wanted.bold || screenDefault.bold);
+    font.setItalic(wanted.italic || screenDefault.italic);
     return font;
 }
 
-void WrappingButton::paintEvent(QPaintEvent*) {
-    QStylePainter painter(this);
-    QStyleOptionButton option;
-    initStyleOption(&option);
-    option.text.clear();
-    painter.drawControl(QStyle::CE_PushButton, option);
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+GameButton::GameButton(const ControlDesign& design, PictureCache& pictures, QWidget* parent)
+    : QPushButton(parent), design_(design), pictures_(pictures) {
+    setFocusPolicy(Qt::StrongFocus);
+    if (design.graphical) {
+        QPalette p = palette();
+        p.setColor(QPalette::Button, ToQColor(design.back != kNoColour ? design.back : kLightYellow));
+        setPalette(p);
+    }
+}
+
+void GameButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QColor face = palette().color(QPalette::Active, QPalette::Button);
+    if (design_.graphical) {
+        PaintFlatFace(painter, face);
+    } else {
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.text.clear();
+        style()->drawControl(QStyle::CE_PushButton, &option, &painter, this);
+    }
     const int shift = isDown() ? 1 : 0;
-    painter.drawText(rect().adjusted(3 + shift, 2 + shift, -3 + shift, -2 + shift),
-                     Qt::AlignCenter | Qt::TextWordWrap, text());
+    PaintContent(painter, face, rect().adjusted(3 + shift, 3 + shift, -3 + shift, -3 + shift));
 }
 
-void PaintPicture(QPainter& painter, const QString& resource, const QRectF& target) {
-    static QHash<QString, std::shared_ptr<QSvgRenderer>> renderers;
-    auto& renderer = renderers[resource];
-    if (!renderer) renderer = std::make_shared<QSvgRenderer>(resource);
-    if (renderer->isValid()) renderer->render(&painter, target);
+void GameButton::PaintFlatFace(QPainter& painter, const QColor& face) {
+    const QRect r = rect();
+    painter.fillRect(r, face);
+    // A thin dark outline and a one-pixel bevel, raised or pressed; the face
+    // inside keeps exactly its colour.
+    const QColor light = face.lighter(135);
+    const QColor shadow = face.darker(150);
+    const QRect inner = r.adjusted(1, 1, -2, -2);
+    painter.setPen(isDown() ? shadow : light);
+    painter.drawLine(inner.topLeft(), inner.topRight());
+    painter.drawLine(inner.topLeft(), inner.bottomLeft());
+    painter.setPen(isDown() ? light : shadow);
+    painter.drawLine(inner.bottomLeft(), inner.bottomRight());
+    painter.drawLine(inner.topRight(), inner.bottomRight());
+    painter.setPen(QColor(64, 64, 64));
+    painter.drawRect(r.adjusted(0, 0, -1, -1));
+    if (hasFocus()) {
+        QPen dotted(palette().color(QPalette::Active, QPalette::ButtonText), 1, Qt::DotLine);
+        painter.setPen(dotted);
+        painter.drawRect(r.adjusted(3, 3, -4, -4));
+    }
 }
 
-PictureWidget::PictureWidget(const char* resource, bool framed, QWidget* parent)
-    : QWidget(parent), resource_(resource ? resource : ""), framed_(framed) {}
+void GameButton::PaintContent(QPainter& painter, const QColor& face, const QRect& box) {
+    if (design_.graphical && design_.picture) {
+        const bool disabledPicture = !isEnabled() && design_.disabledPicture;
+        painter.save();
+        if (!isEnabled() && !disabledPicture) painter.setOpacity(0.45);
+        pictures_.Paint(painter, disabledPicture ? design_.disabledPicture : design_.picture, box, Fit::Whole);
+        painter.restore();
+        return;
+    }
+    painter.setPen(isEnabled() ? palette().color(QPalette::Active, QPalette::ButtonText) : DisabledCaption(face));
+    const QStringList lines = WrapCaption(CaptionOf(*this), QFontMetricsF(font()), box.width());
+    const qreal height = QFontMetricsF(font()).lineSpacing() * (lines.size() - 1) + QFontMetricsF(font()).height();
+    QRectF text(box);
+    text.setTop(box.top() + (box.height() - height) / 2);
+    DrawLines(painter, text, lines, Qt::AlignHCenter);
+}
+
+CaptionLabel::CaptionLabel(const ControlDesign& design, const QFont& font, QWidget* parent)
+    : QLabel(parent), design_(design), wraps_(QFontMetrics(font).lineSpacing() * 2 <= Px(design.height)) {
+    setFont(font);
+    setTextFormat(Qt::PlainText);
+}
+
+void CaptionLabel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    QRect box = rect();
+    const bool marked = property("mark").toInt() != 0;
+    if (marked) painter.fillRect(box, QColor(255, 214, 64));
+    if (design_.border) {
+        painter.setPen(QColor(0, 0, 0));
+        painter.drawRect(box.adjusted(0, 0, -1, -1));
+        box.adjust(2, 1, -2, -1);
+    }
+    QFont face = font();
+    if (marked) face.setBold(true);
+    painter.setFont(face);
+    painter.setPen(isEnabled() ? palette().color(QPalette::Active, QPalette::WindowText) : DisabledCaption(BackgroundOf(this)));
+    const QFontMetricsF metrics(face);
+    const QStringList lines = wraps_ ? WrapCaption(text(), metrics, box.width()) : QStringList{text()};
+    DrawLines(painter, box, lines, Horizontal(design_.align));
+    if (marked) {
+        const qreal radius = std::clamp(height() / 6.0, 3.0, 7.0);
+        PaintStar(painter, QPointF(width() - radius - 2, radius + 2), radius);
+    }
+}
+
+void FrameBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QFontMetrics metrics(font());
+    const QString caption = title();
+    const int lineY = metrics.height() / 2;
+    QRect captionBox;
+    if (!caption.isEmpty()) captionBox = QRect(6, 0, metrics.horizontalAdvance(caption) + 4, metrics.height());
+    // The border gives way to the caption; grey with a white line beside it.
+    painter.save();
+    painter.setClipRegion(QRegion(rect()).subtracted(captionBox));
+    const QRect border(0, lineY, width() - 1, height() - 1 - lineY);
+    painter.setPen(QColor(255, 255, 255));
+    painter.drawRect(border.adjusted(1, 1, 0, 0));
+    painter.setPen(QColor(128, 128, 128));
+    painter.drawRect(border.adjusted(0, 0, -1, -1));
+    painter.restore();
+    painter.setPen(isEnabled() ? palette().color(QPalette::Active, QPalette::WindowText) : DisabledCaption(BackgroundOf(this)));
+    painter.drawText(captionBox.adjusted(2, 0, 0, 0), int(Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine), caption);
+}
+
+PictureWidget::PictureWidget(PictureCache& pictures, const char* resource, bool framed, QWidget* parent)
+    : QWidget(parent), pictures_(pictures), resource_(resource ? resource : ""), framed_(framed) {}
 
 void PictureWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    if (!resource_.isEmpty()) PaintPicture(painter, resource_, QRectF(rect()));
+    const QRectF box = framed_ ? QRectF(rect()).adjusted(1, 1, -1, -1) : QRectF(rect());
+    if (!resource_.isEmpty()) pictures_.Paint(painter, resource_, box, framed_ ? Fit::Fill : Fit::Whole);
     if (framed_) {
+        painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setPen(QPen(QColor(96, 96, 96), 1));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
 }
 
 LineWidget::LineWidget(const ControlDesign& design, QWidget* parent) : QWidget(parent), design_(design) {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
+    const int pad = (design.lineWidth + 1) / 2;
+    const int x = Px(std::min(design.left, design.left + design.width)) - pad;
+    const int y = Px(std::min(design.top, design.top + design.height)) - pad;
+    setGeometry(x, y, Px(std::abs(design.width)) + 2 * pad + 1, Px(std::abs(design.height)) + 2 * pad + 1);
 }
 
 void LineWidget::paintEvent(QPaintEvent*) {
@@ -78,6 +243,18 @@ void LineWidget::paintEvent(QPaintEvent*) {
     painter.setPen(QPen(design_.fore == kNoColour ? QColor(Qt::black) : ToQColor(design_.fore), design_.lineWidth,
                         Qt::SolidLine, Qt::FlatCap));
     painter.drawLine(from, to);
+}
+
+ShapeWidget::ShapeWidget(const ControlDesign& design, QWidget* parent) : QWidget(parent), design_(design) {}
+
+void ShapeWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const int pen = std::max(1, design_.lineWidth);
+    const QRectF inside = QRectF(rect()).adjusted(pen / 2.0, pen / 2.0, -pen / 2.0, -pen / 2.0);
+    painter.setPen(QPen(design_.fore == kNoColour ? QColor(Qt::black) : ToQColor(design_.fore), pen, Qt::SolidLine,
+                        Qt::SquareCap, Qt::MiterJoin));
+    painter.setBrush(design_.back == kNoColour ? QBrush(Qt::NoBrush) : QBrush(ToQColor(design_.back)));
+    painter.drawRect(inside);
 }
 
 }  // namespace pomrin::qt

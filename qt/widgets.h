@@ -1,10 +1,13 @@
 #pragma once
 #include <QColor>
 #include <QFont>
+#include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QString>
 #include <QWidget>
 
+#include "qt/pictures.h"
 #include "shell/design.h"
 
 namespace pomrin::qt {
@@ -16,30 +19,68 @@ QColor ToQColor(Colour bgr);
 QFont FontFor(const FontSpec& wanted, const FontSpec& screenDefault);
 QString ToQString(const std::string& text);
 
-// A command button whose caption wraps inside the button, as the game's
-// long captions ("デート （ゴロタマン）") need.
-class WrappingButton : public QPushButton {
+// A command button whose caption wraps inside it (at ideographic spaces
+// first). A graphical button is flat in exactly its face colour and shows
+// its picture in place of the caption, its disabled picture while disabled;
+// its focus mark is a dotted frame around the caption.
+class GameButton : public QPushButton {
 public:
-    using QPushButton::QPushButton;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-};
-
-// A compiled-in picture, drawn to fill the control at any scale.
-class PictureWidget : public QWidget {
-public:
-    PictureWidget(const char* resource, bool framed, QWidget* parent);
+    GameButton(const ControlDesign& design, PictureCache& pictures, QWidget* parent);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void PaintFlatFace(QPainter& painter, const QColor& face);
+    void PaintContent(QPainter& painter, const QColor& face, const QRect& box);
+
+    const ControlDesign& design_;
+    PictureCache& pictures_;
+};
+
+// A label's caption from the top of its box, wrapped where the box has
+// room for more than one line. A label with a mark (the widget property
+// "mark" not 0, a won title) is drawn in bold on a gold face with a small
+// star; its caption stays as it is.
+class CaptionLabel : public QLabel {
+public:
+    CaptionLabel(const ControlDesign& design, const QFont& font, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    const ControlDesign& design_;
+    bool wraps_;
+};
+
+// A frame as the old forms drew it: an etched border whose top line runs
+// through the middle of the caption, so that children placed 240 twips in
+// stand inside the border.
+class FrameBox : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// A compiled-in picture: a picture box fills its framed box with it, an
+// image shows it whole; both keep its proportions.
+class PictureWidget : public QWidget {
+public:
+    PictureWidget(PictureCache& pictures, const char* resource, bool framed, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    PictureCache& pictures_;
     QString resource_;
     bool framed_;
 };
 
-// A straight line control.
+// A straight line control, placed by its design.
 class LineWidget : public QWidget {
 public:
     LineWidget(const ControlDesign& design, QWidget* parent);
@@ -51,7 +92,17 @@ private:
     const ControlDesign& design_;
 };
 
-// Paints a compiled-in picture into a rectangle.
-void PaintPicture(QPainter& painter, const QString& resource, const QRectF& target);
+// A rectangle shape: its border in the fore colour, filled with the back
+// colour when the design gives one.
+class ShapeWidget : public QWidget {
+public:
+    ShapeWidget(const ControlDesign& design, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    const ControlDesign& design_;
+};
 
 }  // namespace pomrin::qt

@@ -1,0 +1,46 @@
+#include "qt/look.h"
+
+#include <QApplication>
+#include <QStyle>
+#include <QStyleFactory>
+#include <cmath>
+
+#include "qt/widgets.h"
+
+namespace pomrin::qt {
+namespace {
+
+double Luminance(const QColor& colour) {
+    const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+}
+
+}  // namespace
+
+void UseGameLook() {
+    if (QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setPalette(QApplication::style()->standardPalette());
+    QApplication::setFont(FontFor({Face::PGothic, 10.5}, {}));
+}
+
+double Contrast(const QColor& a, const QColor& b) {
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor DisabledCaption(const QColor& face) {
+    // Start from a mid grey and move away from the face until the caption
+    // reads clearly; well above 3:1, as thin strokes paint lighter than their colour.
+    const bool lightFace = Luminance(face) > 0.18;
+    int grey = lightFace ? 160 : 96;
+    QColor caption(grey, grey, grey);
+    while (Contrast(caption, face) < 3.8 && grey > 0 && grey < 255) {
+        grey += lightFace ? -4 : 4;
+        caption = QColor(grey, grey, grey);
+    }
+    return caption;
+}
+
+}  // namespace pomrin::qt

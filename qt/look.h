@@ -1,0 +1,19 @@
+#pragma once
+#include <QColor>
+
+namespace pomrin::qt {
+
+// One look on every desktop: the Fusion style with its own palette, so the
+// designs' colours come out exactly as written, and the game's proportional
+// Japanese face for everything the designs leave unset (message boxes).
+void UseGameLook();
+
+// The contrast ratio of two colours, 1 to 21 (the usual relative-luminance
+// formula for readable text).
+double Contrast(const QColor& a, const QColor& b);
+
+// A grey caption for a disabled control on the given face: plainly paler
+// than an enabled caption, yet readable (contrast at least 3:1).
+QColor DisabledCaption(const QColor& face);
+
+}  // namespace pomrin::qt
