@@ -60,6 +60,7 @@ void Form3::Event(int index) {
         case 1:
         case 2:
         case 3: return Date(index);
+        case 4: return ExploreRuins();
         case 8: return Visit();
         case 9: return AmusementPark();
         default: return;  // the minigames: the day is spent, nothing more yet
@@ -97,6 +98,18 @@ void Form3::ShortDate(int partner) {
     for (const char* line : pair) MsgBox(line);
     for (int ability : text.bonusAbilities)
         if (Ability(ability).Number() > kBonusAbility) Affection(partner).Add(3);
+}
+
+// The gateway to the ball battle, which gives the bowl back when it is won.
+void Form3::ExploreRuins() {
+    if (C("Label14").Visible) {
+        MsgBox("このボゥル、どこで使うのかな？");
+        return;
+    }
+    MsgBox("放課後、学校裏の廃墟ビルに忍び込んだ。そこに一台のTVゲームがあった！今月中にクリアだぁ！");
+    Screen("Form7").C("Label1").Caption = "65";
+    Hide();
+    Screen("Form7").Show();
 }
 
 void Form3::Visit() {
