@@ -170,11 +170,14 @@ const FormDesign& Form3Design() {
             {.kind = Kind::Label, .name = "Label12", .caption = "五月雨 和歌",
              .left = 11640, .top = 7080, .width = 1455, .height = 375, .font = kText},
             {.kind = Kind::Frame, .name = "Frame6", .index = 0, .caption = "好感度",
-             .left = 13440, .top = 960, .width = 1095, .height = 975},
+             .left = 13440, .top = 960, .width = 1095, .height = 975,
+             .overhangs = true},  // 15 twips past the window, as designed
             {.kind = Kind::Frame, .name = "Frame6", .index = 1, .caption = "好感度",
-             .left = 13440, .top = 3360, .width = 1095, .height = 975},
+             .left = 13440, .top = 3360, .width = 1095, .height = 975,
+             .overhangs = true},  // 15 twips past the window, as designed
             {.kind = Kind::Frame, .name = "Frame6", .index = 2, .caption = "好感度",
-             .left = 13440, .top = 5880, .width = 1095, .height = 975},
+             .left = 13440, .top = 5880, .width = 1095, .height = 975,
+             .overhangs = true},  // 15 twips past the window, as designed
             {.kind = Kind::Label, .name = "Label4", .index = 1, .caption = "1", .left = 120, .top = 360,
              .width = 855, .height = 495, .in = {"Frame6", 0}, .font = kBig, .align = Align::Center},
             {.kind = Kind::Label, .name = "Label4", .index = 2, .caption = "1", .left = 120, .top = 360,
