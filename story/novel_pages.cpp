@@ -73,8 +73,8 @@ Form20::Form20(App& app) : StoryScreen(app, Form20Design(), "Form21") {}
 Form21::Form21(App& app) : StoryScreen(app, Form21Design(), "Form22") {}
 Form22::Form22(App& app) : StoryScreen(app, Form22Design(), "Form3") {}
 
-void Form20::Load() { FillText(story::kNovelPage1); }
-void Form21::Load() { FillText(story::kNovelPage2); }
-void Form22::Load() { FillText(story::kNovelPage3); }
+void Form20::Load() { Tell(story::kNovelPage1); }
+void Form21::Load() { Tell(story::kNovelPage2); }
+void Form22::Load() { Tell(story::kNovelPage3); }
 
 }  // namespace pomrin
