@@ -1,7 +1,6 @@
 #include "chapter1/form2.h"
 
 #include "shell/numtext.h"
-#include "shell/random_source.h"
 
 namespace pomrin {
 namespace {

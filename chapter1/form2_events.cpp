@@ -3,7 +3,6 @@
 #include <string>
 
 #include "shell/numtext.h"
-#include "shell/random_source.h"
 
 namespace pomrin {
 namespace {
