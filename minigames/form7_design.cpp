@@ -1,8 +1,14 @@
-// The ball battle's layout: every control at its design value. Ini02 then
-// disables the ten check boxes, hides the cloud and fills the item list.
+// The ball battle's layout: every control at its design value, the ten check
+// boxes enabled and the cloud shown. Ini02 then disables the boxes, hides the
+// cloud and fills the item list; a load after the bowl keeps these values.
 #include "minigames/form7.h"
 
+#include "shell/fonts.h"
+
 namespace pomrin {
+
+using namespace fonts;
+
 namespace {
 
 constexpr Colour kPurple = 0x00800080;
@@ -11,9 +17,6 @@ constexpr Colour kMonsterPanel = 0x00D0F0D0;  // pale green
 constexpr Colour kBoxFace = 0x00E0FFFF;       // pale yellow behind the check boxes
 constexpr Colour kHintBack = 0x00FFFFFF;
 constexpr Colour kLineColour = 0x00C000C0;
-constexpr FontSpec kNumber = {Face::Gothic, 18, true};
-constexpr FontSpec kHeading = {Face::PGothic, 10.5, true};
-constexpr FontSpec kHint = {Face::PGothic, 10.5};
 
 ControlDesign Piece(int box, const char* caption, int left, int width) {
     return {.kind = Kind::CheckBox, .name = "Check1", .index = box, .caption = caption,
@@ -25,9 +28,9 @@ ControlDesign Mark(int box, const char* caption, int top) {
             .left = 5880, .top = top, .width = 1215, .height = 495, .back = kBoxFace};
 }
 
-ControlDesign Command(const char* name, const char* caption, int left, int top, int width, bool visible = true) {
+ControlDesign Command(const char* name, const char* caption, int left, int top, int width) {
     return {.kind = Kind::CommandButton, .name = name, .caption = caption, .left = left, .top = top,
-            .width = width, .height = 495, .visible = visible, .graphical = true};
+            .width = width, .height = 495, .graphical = true};
 }
 
 }  // namespace
@@ -40,11 +43,11 @@ const FormDesign& Form7Design() {
         .height = 5895,
         .back = kPurple,
         .picture = ":/date1_bg.svg",
-        .font = {Face::PGothic, 9},
+        .font = kPGothic9,
         .controls = {
             // The hint and the seven pieces.
             {.kind = Kind::Label, .name = "Label17", .caption = "モコボゥル出現条件：？？？",
-             .left = 240, .top = 120, .width = 9615, .height = 495, .font = kHint, .back = kHintBack,
+             .left = 240, .top = 120, .width = 9615, .height = 495, .font = kPGothic10_5, .back = kHintBack,
              .border = true},
             Piece(0, "モコボウルⅠ", 240, 1575),
             Piece(1, "モコボウルⅡ", 1560, 1575),
@@ -67,32 +70,32 @@ const FormDesign& Form7Design() {
              .left = 7680, .top = 1560, .width = 2295, .height = 375, .back = kMonsterPanel},
             // The hero.
             {.kind = Kind::Frame, .name = "Frame1", .caption = "勇者ぷにるん",
-             .left = 240, .top = 1920, .width = 2415, .height = 3735, .font = kHeading, .back = kHeroPanel},
+             .left = 240, .top = 1920, .width = 2415, .height = 3735, .font = kPGothic10_5Bold, .back = kHeroPanel},
             {.kind = Kind::Image, .name = "Image1", .left = 240, .top = 240, .width = 1920, .height = 1560,
              .in = {"Frame1"}, .picture = ":/ball_hero.svg"},
             {.kind = Kind::Label, .name = "Label8", .caption = "体力", .left = 240, .top = 1920, .width = 855,
-             .height = 375, .in = {"Frame1"}, .font = kHeading, .align = Align::Center},
+             .height = 375, .in = {"Frame1"}, .font = kPGothic10_5Bold, .align = Align::Center},
             {.kind = Kind::Label, .name = "Label10", .caption = "攻撃力", .left = 1320, .top = 1920, .width = 855,
-             .height = 375, .in = {"Frame1"}, .font = kHeading, .align = Align::Center},
+             .height = 375, .in = {"Frame1"}, .font = kPGothic10_5Bold, .align = Align::Center},
             {.kind = Kind::Label, .name = "Label1", .caption = "65", .left = 240, .top = 2280, .width = 855,
-             .height = 495, .in = {"Frame1"}, .font = kNumber, .align = Align::Center},
+             .height = 495, .in = {"Frame1"}, .font = kGothic18Bold, .align = Align::Center},
             {.kind = Kind::Label, .name = "Label2", .caption = "3", .left = 1320, .top = 2280, .width = 855,
-             .height = 495, .in = {"Frame1"}, .font = kNumber, .align = Align::Center},
+             .height = 495, .in = {"Frame1"}, .font = kGothic18Bold, .align = Align::Center},
             {.kind = Kind::Label, .name = "Label3", .caption = "5chで晒された恨み、ここで晴らしてやる！",
              .left = 240, .top = 2880, .width = 1935, .height = 735, .in = {"Frame1"}},
             // The monster.
             {.kind = Kind::Frame, .name = "Frame2", .caption = "モコモン初号機",
-             .left = 7680, .top = 2040, .width = 2295, .height = 3615, .font = kHeading, .back = kMonsterPanel},
+             .left = 7680, .top = 2040, .width = 2295, .height = 3615, .font = kPGothic10_5Bold, .back = kMonsterPanel},
             {.kind = Kind::Image, .name = "Image2", .left = 240, .top = 240, .width = 1785, .height = 1440,
              .in = {"Frame2"}, .picture = ":/ball_monster.svg"},
             {.kind = Kind::Label, .name = "Label12", .caption = "攻撃力", .left = 240, .top = 1800, .width = 855,
-             .height = 375, .in = {"Frame2"}, .font = kHeading, .align = Align::Center},
+             .height = 375, .in = {"Frame2"}, .font = kPGothic10_5Bold, .align = Align::Center},
             {.kind = Kind::Label, .name = "Label11", .caption = "体力", .left = 1200, .top = 1800, .width = 855,
-             .height = 375, .in = {"Frame2"}, .font = kHeading, .align = Align::Center},
+             .height = 375, .in = {"Frame2"}, .font = kPGothic10_5Bold, .align = Align::Center},
             {.kind = Kind::Label, .name = "Label5", .caption = "6", .left = 240, .top = 2160, .width = 855,
-             .height = 495, .in = {"Frame2"}, .font = kNumber, .align = Align::Center},
+             .height = 495, .in = {"Frame2"}, .font = kGothic18Bold, .align = Align::Center},
             {.kind = Kind::Label, .name = "Label4", .caption = "80", .left = 1200, .top = 2160, .width = 855,
-             .height = 495, .in = {"Frame2"}, .font = kNumber, .align = Align::Center},
+             .height = 495, .in = {"Frame2"}, .font = kGothic18Bold, .align = Align::Center},
             {.kind = Kind::Label, .name = "Label6", .caption = "町内会選挙に負けたからって、馬鹿にすんなよ！",
              .left = 240, .top = 2760, .width = 1815, .height = 735, .in = {"Frame2"}},
             // Commands, the cloud and the items.
