@@ -1,6 +1,6 @@
 // The second-year screen's events: the exam, the three partners' dates,
-// the visit and the amusement park. The minigame gateways only spend
-// their day for now.
+// the visit, the amusement park and the ruins that open the ball battle.
+// The other minigame gateways only spend their day for now.
 #include "chapter2/form3.h"
 
 #include <array>
