@@ -6,7 +6,7 @@
 namespace pomrin {
 namespace {
 
-constexpr FontSpec kButton = {Face::Gothic, 11.25, true};
+constexpr FontSpec kButton = {Face::Gothic, 9, true};
 constexpr FontSpec kPoints = {Face::Gothic, 20, true};
 constexpr FontSpec kEnemyPoints = {Face::Gothic, 24, true};
 constexpr Colour kRed = 0x000000FF;
@@ -62,7 +62,7 @@ const FormDesign& Form9Design() {
             {.kind = Kind::Label, .name = "Label6", .index = 3, .caption = "モコーポイントを注入せよ！",
              .left = 1920, .top = 4800, .width = 3255, .height = 375, .font = {Face::Gothic, 12, true}},
             {.kind = Kind::Label, .name = "Label6", .index = 4, .caption = "モコーポイントが「攻撃力」兼「自分の体力」",
-             .left = 1920, .top = 5160, .width = 4335, .height = 375, .font = {Face::Gothic, 11.25}},
+             .left = 1920, .top = 5160, .width = 4335, .height = 375, .font = {Face::Gothic, 10.5}},
             {.kind = Kind::Label, .name = "Label5", .caption = "700",
              .left = 1920, .top = 5520, .width = 1215, .height = 735, .font = kPoints, .align = Align::Right},
             {.kind = Kind::Label, .name = "Label6", .index = 2, .caption = "⇒",
@@ -74,7 +74,7 @@ const FormDesign& Form9Design() {
             {.kind = Kind::Label, .name = "Label7", .index = 2, .caption = "モコー",
              .left = 4680, .top = 6240, .width = 615, .height = 375},
             {.kind = Kind::Label, .name = "Label7", .index = 0, .caption = "1回に投入できるは、100モコーまでだよ",
-             .left = 5400, .top = 5640, .width = 1575, .height = 495},
+             .left = 5400, .top = 5640, .width = 1575, .height = 495, .font = {Face::Gothic, 8.25}},
             {.kind = Kind::Label, .name = "Label6", .index = 0, .caption = "不良の体力",
              .left = 6480, .top = 1440, .width = 975, .height = 375},
             {.kind = Kind::Label, .name = "Label2", .caption = "500",
