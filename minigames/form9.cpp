@@ -3,12 +3,12 @@
 #include "minigames/form9.h"
 
 #include <array>
-#include <span>
 #include <string>
 
 #include "shell/module1.h"
 #include "shell/numtext.h"
 #include "shell/random_source.h"
+#include "story/date_screens.h"
 
 namespace pomrin {
 namespace {
@@ -135,13 +135,11 @@ void Form9::Command2_Click() {
 
 void Form9::Command3_Click() {
     Unload();
-    Form& date = Screen("Form6");
+    auto& date = Screen<Form6>();
     date.C("Picture1", 2).Visible = false;
     date.C("Picture1", 3).Visible = false;
     date.C("Picture1", 1).Visible = true;
-    Control& text = date.C("Text1");
-    text.Text = std::string(kTaikoMiracleStory.front());
-    for (std::string_view line : std::span(kTaikoMiracleStory).subspan(1)) text.Text += line;
+    date.Tell(kTaikoMiracleStory);
     date.Show();
 }
 

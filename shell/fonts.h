@@ -18,7 +18,13 @@ inline constexpr FontSpec kMincho24{Face::Mincho, 24};
 inline constexpr FontSpec kMincho36Bold{Face::Mincho, 36, true};
 inline constexpr FontSpec kMincho48{Face::Mincho, 48};
 inline constexpr FontSpec kGothic11_25{Face::Gothic, 11.25};
+inline constexpr FontSpec kPGothic8_25{Face::PGothic, 8.25};
 inline constexpr FontSpec kPGothic9{Face::PGothic, 9};
+inline constexpr FontSpec kPGothic9Bold{Face::PGothic, 9, true};
+inline constexpr FontSpec kPGothic12Bold{Face::PGothic, 12, true};
 inline constexpr FontSpec kPGothic18{Face::PGothic, 18};
+inline constexpr FontSpec kPGothic18Bold{Face::PGothic, 18, true};
+inline constexpr FontSpec kPGothic20Bold{Face::PGothic, 20, true};
+inline constexpr FontSpec kPGothic24Bold{Face::PGothic, 24, true};
 
 }  // namespace pomrin::fonts
