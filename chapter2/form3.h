@@ -49,6 +49,8 @@ private:
     void ExploreRuins();
     void Visit();
     void AmusementPark();
+    void TrainingCamp();
+    void TanningSalon();
 
     // Fills a date screen: the named portraits shown and every other one
     // hidden, the story appended piece by piece, then the screen shown.
