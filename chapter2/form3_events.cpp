@@ -1,11 +1,13 @@
 // The second-year screen's events: the exam, the three partners' dates,
-// the visit and the amusement park. The minigame gateways only spend
-// their day for now.
+// the visit, the amusement park, and the gateways to the minigames: the
+// ruins' ball battle, the training camp's ghost test and the tanning
+// salon's battle.
 #include "chapter2/form3.h"
 
 #include <array>
 
 #include "chapter2/stories.h"
+#include "shell/module1.h"
 #include "shell/numtext.h"
 #include "shell/random_source.h"
 
@@ -45,13 +47,6 @@ const std::array<std::span<const std::string_view>, 3> kLongDates = {{
     chapter2::kWakaDateStory,
 }};
 
-// The exam's subjects and the ability each is scored from.
-struct Subject {
-    const char* name;
-    int ability;
-};
-constexpr std::array<Subject, 3> kSubjects = {{{"英語", 1}, {"数学", 2}, {"美術", 7}}};
-
 }  // namespace
 
 void Form3::Event(int index) {
@@ -60,6 +55,9 @@ void Form3::Event(int index) {
         case 1:
         case 2:
         case 3: return Date(index);
+        case 4: return ExploreRuins();
+        case 6: return TrainingCamp();
+        case 7: return TanningSalon();
         case 8: return Visit();
         case 9: return AmusementPark();
         default: return;  // the minigames: the day is spent, nothing more yet
@@ -67,14 +65,7 @@ void Form3::Event(int index) {
 }
 
 void Form3::Exam() {
-    std::array<double, kSubjects.size()> scores{};
-    for (std::size_t s = 0; s < kSubjects.size(); ++s) {
-        const int k = Rnd().PercentRoll(3);
-        scores[s] = RoundHalfEven(Ability(kSubjects[s].ability).Number() * k / 2);
-    }
-    for (std::size_t s = 0; s < kSubjects.size(); ++s)
-        MsgBox(std::string(kSubjects[s].name) + FormatNumber(scores[s]) + "点");
-    for (double score : scores)
+    for (double score : SitExam())
         if (score <= 85) return;
     MsgBox("学年3位になった。");
     Affection(1).Add(6);
@@ -99,6 +90,18 @@ void Form3::ShortDate(int partner) {
         if (Ability(ability).Number() > kBonusAbility) Affection(partner).Add(3);
 }
 
+// The gateway to the ball battle, which gives the bowl back when it is won.
+void Form3::ExploreRuins() {
+    if (C("Label14").Visible) {
+        MsgBox("このボゥル、どこで使うのかな？");
+        return;
+    }
+    MsgBox("放課後、学校裏の廃墟ビルに忍び込んだ。そこに一台のTVゲームがあった！今月中にクリアだぁ！");
+    Screen("Form7").C("Label1").Caption = "65";
+    Hide();
+    Screen("Form7").Show();
+}
+
 void Form3::Visit() {
     MsgBox("プニミに呼ばれて、プニミ家へ行った。しかし、不在だったが・・・");
     MsgBox("ナギサ：お姉ちゃんはいないよ。（ナギサちゃんは、飛び級で3年生らしい？）");
@@ -107,6 +110,43 @@ void Form3::Visit() {
 void Form3::AmusementPark() {
     MsgBox("遊園地へ来るようにラツミから、連絡があった。");
     OpenDate("Form5", 4, {2, 4}, chapter2::kParkStory);
+}
+
+// The ghost test opens with its path cleared: no ghost, no fright lines
+// above the walker, no steps and no banner.
+void Form3::TrainingCamp() {
+    MsgBox("合宿に行った。そして夜に、肝試しをやるはめに！");
+    Form& walk = Screen("Mocoque2");
+    walk.C("Image1", 1).Visible = false;
+    walk.C("Image2", 1).Visible = false;
+    for (int step = 1; step <= 5; ++step) walk.C("Label3", step).Visible = false;
+    walk.C("Label4").Visible = false;
+    Hide();
+    walk.Show();
+}
+
+// Once a chapter: the abilities, weighted, join the point count, and the
+// battle opens with the new total.
+void Form3::TanningSalon() {
+    if (SalonVisited == 1) {
+        MsgBox("サロンに行けるのは、一度だけです。");
+        return;
+    }
+    SalonVisited = 1;
+    MsgBox("なんと、学校の不良が日焼けサロンに来ていて、ガンを飛ばされた！バトルに突入です！");
+    const Int16 half = Int16::Floor(IntPart(Ability(1).Number() / 2) + IntPart(Ability(2).Number() / 2) +
+                                    IntPart(Ability(3).Number() / 2));
+    MsgBox("文系値と理系値と雑学値のレートは1/2倍なので" + FormatInt(half) + " です(この値を加算）");
+    const Int16 whole =
+        Int16::Floor(IntPart(Ability(4).Number()) + IntPart(Ability(5).Number()) + IntPart(Ability(7).Number()));
+    MsgBox("雑学値と筋トレ値と美術値のレートは1倍なので" + FormatInt(whole) + "です（この値を加算）");
+    const Int16 luck = Int16::Floor(IntPart(Ability(6).Number()) * 3);
+    MsgBox("運の値のレートは3倍なので" + FormatInt(luck) + "です（この値を加算）");
+    Points().SetNumber(IntPart(Points().Number()) + half + whole + luck);
+    Shared().MocoPoint = Int16::RoundHalfEven(Points().Number());
+    Screen("Form9").C("Label5").Caption = FormatInt(Shared().MocoPoint);
+    Hide();
+    Screen("Form9").Show();
 }
 
 }  // namespace pomrin
