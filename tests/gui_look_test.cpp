@@ -153,7 +153,7 @@ TEST(MessageBox, ClosesWithEnterSpaceOrEscapeInTheGamesFace) {
             ASSERT_TRUE(box);
             family = QFontInfo(box->findChild<QLabel*>("qt_msgbox_label")->font()).family();
             width = box->width();
-            QTest::qWaitForWindowActive(box);
+            EXPECT_TRUE(QTest::qWaitForWindowActive(box));
             QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : box;
             QTest::keyClick(focus, key);
             if (box->isVisible()) {
