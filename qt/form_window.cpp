@@ -79,10 +79,11 @@ QWidget* FormWindow::Build(const ControlDesign& c, std::size_t position) {
     widget->setFont(font);
     if (DrawnOnContainer(c.kind)) widget->setAttribute(Qt::WA_TransparentForMouseEvents);
     if (c.fore != kNoColour && c.kind != Kind::Line) {
+        // Disabled text keeps the readable grey of the look.
         QPalette p = widget->palette();
-        p.setColor(QPalette::WindowText, ToQColor(c.fore));
-        p.setColor(QPalette::Text, ToQColor(c.fore));
-        p.setColor(QPalette::ButtonText, ToQColor(c.fore));
+        for (const auto group : {QPalette::Active, QPalette::Inactive})
+            for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+                p.setColor(group, role, ToQColor(c.fore));
         widget->setPalette(p);
     }
     if (c.back != kNoColour && c.kind != Kind::CommandButton && c.kind != Kind::Shape) {

@@ -20,7 +20,12 @@ double Luminance(const QColor& colour) {
 void UseGameLook() {
     if (QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setPalette(QApplication::style()->standardPalette());
+    // Disabled text of every kind reads as plainly as a disabled caption.
+    QPalette palette = QApplication::style()->standardPalette();
+    const QColor disabled = DisabledCaption(palette.color(QPalette::Active, QPalette::Window));
+    for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        palette.setColor(QPalette::Disabled, role, disabled);
+    QApplication::setPalette(palette);
     QApplication::setFont(FontFor({Face::PGothic, 10.5}, {}));
 }
 
