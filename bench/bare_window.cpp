@@ -16,5 +16,5 @@ int main(int argc, char** argv) {
     QPushButton button(QStringLiteral("スタート"), &window);
     button.setGeometry(160, 208, 97, 57);
     window.show();
-    return window.grab().save(file, "PNG") ? 0 : 1;
+    return window.grab().save(file, "PNG", 80) ? 0 : 1;  // as snap saves
 }

@@ -99,6 +99,10 @@ private:
     std::map<Form*, std::unique_ptr<FormWindow>> windows_;
 };
 
+// Snapshots are for looking at: zlib's fastest level (Qt maps PNG quality
+// 80 to it), a little larger than the default and several times quicker.
+constexpr int kSnapQuality = 80;
+
 // Replays through the real widgets: clicks press the buttons, typing goes
 // into the text boxes, and printed values are read back from the widgets.
 // Everything here is synchronous; windows paint whenever the event loop
@@ -166,7 +170,7 @@ public:
             why = form.Name() + " has no window";
             return false;
         }
-        if (!window->grab().save(qt::ToQString(file))) {
+        if (!window->grab().save(qt::ToQString(file), "PNG", kSnapQuality)) {
             why = "cannot write " + file;
             return false;
         }

@@ -15,6 +15,7 @@ void ShowMessage(QWidget* parent, const QString& text, bool autoAnswer) {
     box.setFont(FontFor({Face::PGothic, 10.5}, {}));
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
+    box.button(QMessageBox::Ok)->setIcon(QIcon());  // as plain as on every desktop
     if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) label->setMinimumWidth(Px(4200));
     if (autoAnswer) QTimer::singleShot(0, &box, [&box] { box.button(QMessageBox::Ok)->click(); });
     box.exec();

@@ -29,8 +29,9 @@ QString FamilyFor(Face face) {
     };
     Choice& choice = choices[static_cast<int>(face)];
     if (!choice.looked) {
+        const QStringList installed = QFontDatabase::families();
         for (const QString& family : choice.families) {
-            if (QFontDatabase::hasFamily(family)) {
+            if (installed.contains(family)) {
                 choice.resolved = family;
                 break;
             }
