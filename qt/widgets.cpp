@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleOptionButton>
+#include <array>
 #include <cmath>
 
 #include "qt/caption_layout.h"
@@ -16,30 +17,28 @@ namespace {
 // that exists spares the font matching a search through missing ones.
 QString FamilyFor(Face face) {
     struct Choice {
-        QStringList families;
-        QFont::StyleHint hint;
-        QString resolved = {};
-        bool looked = false;
+        std::array<const char*, 4> families;  // in order of preference
+        const char* generic;                  // when none is installed
     };
-    static Choice choices[] = {
-        {{"IPAPGothic", "IPAexGothic", "Noto Sans CJK JP"}, QFont::SansSerif},  // Default
-        {{"IPAPMincho", "IPAMincho", "IPAexMincho", "Noto Serif CJK JP"}, QFont::Serif},
-        {{"IPAGothic", "IPAexGothic", "Noto Sans CJK JP"}, QFont::SansSerif},
-        {{"IPAPGothic", "IPAexGothic", "Noto Sans CJK JP"}, QFont::SansSerif},
+    static constexpr Choice kChoices[] = {
+        {{"IPAPGothic", "IPAexGothic", "Noto Sans CJK JP"}, "sans-serif"},  // Default
+        {{"IPAPMincho", "IPAMincho", "IPAexMincho", "Noto Serif CJK JP"}, "serif"},
+        {{"IPAGothic", "IPAexGothic", "Noto Sans CJK JP"}, "sans-serif"},
+        {{"IPAPGothic", "IPAexGothic", "Noto Sans CJK JP"}, "sans-serif"},
     };
-    Choice& choice = choices[static_cast<int>(face)];
-    if (!choice.looked) {
+    static const char* resolved[std::size(kChoices)] = {};
+    const auto which = static_cast<std::size_t>(face);
+    if (!resolved[which]) {
         const QStringList installed = QFontDatabase::families();
-        for (const QString& family : choice.families) {
-            if (installed.contains(family)) {
-                choice.resolved = family;
+        resolved[which] = kChoices[which].generic;
+        for (const char* family : kChoices[which].families) {
+            if (family && installed.contains(QLatin1String(family))) {
+                resolved[which] = family;
                 break;
             }
         }
-        if (choice.resolved.isEmpty()) choice.resolved = choice.hint == QFont::Serif ? "serif" : "sans-serif";
-        choice.looked = true;
     }
-    return choice.resolved;
+    return QString::fromLatin1(resolved[which]);
 }
 
 QString CaptionOf(const QAbstractButton& button) { return button.text().replace(QLatin1String("&&"), QLatin1String("&")); }
@@ -183,10 +182,16 @@ void CaptionLabel::paintEvent(QPaintEvent*) {
     }
     QFont face = font();
     if (marked) face.setBold(true);
+    if (!wraps_) {
+        // A one-line caption a little wider than its box is drawn a little
+        // narrower rather than cut off at its end.
+        const qreal wide = QFontMetricsF(face).horizontalAdvance(text());
+        if (wide > box.width() && wide * 0.85 <= box.width())
+            face.setStretch(static_cast<int>(std::floor(100 * box.width() / wide)));
+    }
     painter.setFont(face);
     painter.setPen(isEnabled() ? palette().color(QPalette::Active, QPalette::WindowText) : DisabledCaption(BackgroundOf(this)));
-    const QFontMetricsF metrics(face);
-    const QStringList lines = wraps_ ? WrapCaption(text(), metrics, box.width()) : QStringList{text()};
+    const QStringList lines = wraps_ ? WrapCaption(text(), QFontMetricsF(face), box.width()) : QStringList{text()};
     DrawLines(painter, box, lines, Horizontal(design_.align));
     if (marked) {
         const qreal radius = std::clamp(height() / 6.0, 3.0, 7.0);
