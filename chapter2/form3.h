@@ -47,6 +47,7 @@ private:
     void Exam();
     void Date(int partner);
     void ShortDate(int partner);
+    void RatsumiRequest();
     void Visit();
     void AmusementPark();
 

@@ -60,6 +60,7 @@ void Form3::Event(int index) {
         case 1:
         case 2:
         case 3: return Date(index);
+        case 5: return RatsumiRequest();
         case 8: return Visit();
         case 9: return AmusementPark();
         default: return;  // the minigames: the day is spent, nothing more yet
@@ -97,6 +98,19 @@ void Form3::ShortDate(int partner) {
     for (const char* line : pair) MsgBox(line);
     for (int ability : text.bonusAbilities)
         if (Ability(ability).Number() > kBonusAbility) Affection(partner).Add(3);
+}
+
+// ラツミ's request: the roulette quest, which gives the ticket; once the
+// ticket is owned only its message.
+void Form3::RatsumiRequest() {
+    if (C("Label11").Visible) {
+        MsgBox("「茂古の券」は、微妙なデザインな代物だ・・・");
+        return;
+    }
+    MsgBox("ラツミさんから、早急に家に来て欲しいと連絡があった。今月で、このゲームを必ずクリアしてと！");
+    Screen("Form4").C("Label3").Caption = "65";
+    Hide();
+    Screen("Form4").Show();
 }
 
 void Form3::Visit() {
