@@ -20,7 +20,7 @@ constexpr FontSpec kLine = {Face::Mincho, 12, true};
 constexpr FontSpec kName = {Face::Mincho, 12, true};
 constexpr FontSpec kItem = {Face::Mincho, 18};
 constexpr FontSpec kItemBold = {Face::Mincho, 18, true};
-constexpr FontSpec kDigit = {Face::Mincho, 48, true};
+constexpr FontSpec kDigit = {Face::Mincho, 48};
 constexpr FontSpec kButton = {Face::Mincho, 12, true};
 constexpr FontSpec kTitle = {Face::Mincho, 12};
 constexpr FontSpec kQuiz = {Face::Mincho, 12};
@@ -123,7 +123,7 @@ const FormDesign& Form4Design() {
             {.kind = Kind::CommandButton, .name = "Command4", .caption = "道具（5回まで）",
              .left = 1560, .top = 5280, .width = 1815, .height = 375, .graphical = true},
             {.kind = Kind::ListBox, .name = "List1",
-             .left = 1560, .top = 5640, .width = 1815, .height = 960, .font = kTitle},
+             .left = 1560, .top = 5640, .width = 1815, .height = 960},
             {.kind = Kind::CommandButton, .name = "Command2", .caption = "攻撃",
              .left = 3720, .top = 5880, .width = 3495, .height = 615, .font = kValue, .graphical = true,
              .disabledPicture = kMosaic},
