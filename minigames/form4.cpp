@@ -137,7 +137,7 @@ void Form4::Judge() {
         C("Label1").Caption = FormatInt(EnemyHP);
         C("Label2").Caption = kEnemyPower;
         C("Label3").Caption = FormatInt(HeroHP);
-        C("Label4").Caption = FormatInt(HeroPower);
+        C("Label4").Caption = FormatInt(HeroPower);  // the power the win restores
         MsgBox("敵は倒れた。WIN!!!　ＨＰ多めに回復！称号を全て手に入れよう！");
     } else if (HeroHP <= 0) {
         // The quest is only hidden: titles, items and the rest stay, and
