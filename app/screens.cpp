@@ -5,6 +5,7 @@
 #include "chapter1/form2.h"
 #include "chapter2/form3.h"
 #include "minigames/form4.h"
+#include "minigames/form7.h"
 #include "shell/title_screen.h"
 #include "story/date_screens.h"
 #include "story/novel_pages.h"
@@ -28,6 +29,7 @@ void RegisterScreens(App& app) {
     Add<Form4>(app);
     Add<Form5>(app);
     Add<Form6>(app);
+    Add<Form7>(app);
     Add<Form20>(app);
     Add<Form21>(app);
     Add<Form22>(app);

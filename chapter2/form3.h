@@ -46,6 +46,7 @@ private:
     void Exam();
     void Date(int partner);
     void ShortDate(int partner);
+    void ExploreRuins();
     void RatsumiRequest();
     void Visit();
     void AmusementPark();

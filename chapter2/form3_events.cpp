@@ -1,6 +1,7 @@
 // The second-year screen's events: the exam, the three partners' dates,
-// the visit and the amusement park. The minigame gateways only spend
-// their day for now.
+// the visit, the amusement park, the ruins that open the ball battle and
+// ラツミ's request that opens the roulette quest. The other minigame
+// gateways only spend their day for now.
 #include "chapter2/form3.h"
 
 #include <array>
@@ -53,6 +54,7 @@ void Form3::Event(int index) {
         case 1:
         case 2:
         case 3: return Date(index);
+        case 4: return ExploreRuins();
         case 5: return RatsumiRequest();
         case 8: return Visit();
         case 9: return AmusementPark();
@@ -84,6 +86,18 @@ void Form3::ShortDate(int partner) {
     for (const char* line : pair) MsgBox(line);
     for (int ability : text.bonusAbilities)
         if (Ability(ability).Number() > kBonusAbility) Affection(partner).Add(3);
+}
+
+// The gateway to the ball battle, which gives the bowl back when it is won.
+void Form3::ExploreRuins() {
+    if (C("Label14").Visible) {
+        MsgBox("このボゥル、どこで使うのかな？");
+        return;
+    }
+    MsgBox("放課後、学校裏の廃墟ビルに忍び込んだ。そこに一台のTVゲームがあった！今月中にクリアだぁ！");
+    Screen("Form7").C("Label1").Caption = "65";
+    Hide();
+    Screen("Form7").Show();
 }
 
 // ラツミ's request: the roulette quest, which gives the ticket; once the

@@ -201,9 +201,16 @@ int RunScriptInWindows(int& argc, char** argv, App& app, std::istream& in, std::
     if (!QApplication::instance()) application.emplace(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     LoadPictures();
-    QtFront front(app, true);
-    QtDriver driver(app, front);
-    return RunScript(in, out, driver);
+    int status = 0;
+    {
+        QtFront front(app, true);
+        QtDriver driver(app, front);
+        status = RunScript(in, out, driver);
+    }
+    // Replays run no event loop of their own, so what the closed windows
+    // left for later deletion is deleted here, not kept until the program ends.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return status;
 }
 
 }  // namespace pomrin

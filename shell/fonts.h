@@ -20,7 +20,10 @@ inline constexpr FontSpec kMincho24{Face::Mincho, 24};
 inline constexpr FontSpec kMincho36Bold{Face::Mincho, 36, true};
 inline constexpr FontSpec kMincho48{Face::Mincho, 48};
 inline constexpr FontSpec kGothic11_25{Face::Gothic, 11.25};
+inline constexpr FontSpec kGothic18Bold{Face::Gothic, 18, true};
 inline constexpr FontSpec kPGothic9{Face::PGothic, 9};
+inline constexpr FontSpec kPGothic10_5{Face::PGothic, 10.5};
+inline constexpr FontSpec kPGothic10_5Bold{Face::PGothic, 10.5, true};
 inline constexpr FontSpec kPGothic18{Face::PGothic, 18};
 
 }  // namespace pomrin::fonts
