@@ -4,6 +4,7 @@
 
 #include "chapter1/form2.h"
 #include "chapter2/form3.h"
+#include "minigames/form4.h"
 #include "minigames/form7.h"
 #include "minigames/form9.h"
 #include "minigames/mocoque2.h"
@@ -27,6 +28,7 @@ void RegisterScreens(App& app) {
     Add<Form1>(app);
     Add<Form2>(app);
     Add<Form3>(app);
+    Add<Form4>(app);
     Add<Form5>(app);
     Add<Form6>(app);
     Add<Form7>(app);

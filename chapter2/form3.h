@@ -47,6 +47,7 @@ private:
     void Date(int partner);
     void ShortDate(int partner);
     void ExploreRuins();
+    void RatsumiRequest();
     void Visit();
     void AmusementPark();
     void TrainingCamp();

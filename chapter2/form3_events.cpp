@@ -1,7 +1,7 @@
 // The second-year screen's events: the exam, the three partners' dates,
 // the visit, the amusement park, and the gateways to the minigames: the
-// ruins' ball battle, the training camp's ghost test and the tanning
-// salon's battle.
+// ruins' ball battle, ラツミ's roulette quest, the training camp's ghost
+// test and the tanning salon's battle.
 #include "chapter2/form3.h"
 
 #include <array>
@@ -56,11 +56,11 @@ void Form3::Event(int index) {
         case 2:
         case 3: return Date(index);
         case 4: return ExploreRuins();
+        case 5: return RatsumiRequest();
         case 6: return TrainingCamp();
         case 7: return TanningSalon();
         case 8: return Visit();
         case 9: return AmusementPark();
-        default: return;  // the minigames: the day is spent, nothing more yet
     }
 }
 
@@ -100,6 +100,19 @@ void Form3::ExploreRuins() {
     Screen("Form7").C("Label1").Caption = "65";
     Hide();
     Screen("Form7").Show();
+}
+
+// ラツミ's request: the roulette quest, which gives the ticket; once the
+// ticket is owned only its message.
+void Form3::RatsumiRequest() {
+    if (C("Label11").Visible) {
+        MsgBox("「茂古の券」は、微妙なデザインな代物だ・・・");
+        return;
+    }
+    MsgBox("ラツミさんから、早急に家に来て欲しいと連絡があった。今月で、このゲームを必ずクリアしてと！");
+    Screen("Form4").C("Label3").Caption = "65";
+    Hide();
+    Screen("Form4").Show();
 }
 
 void Form3::Visit() {

@@ -6,8 +6,10 @@ namespace pomrin::fonts {
 // The faces the designs use, named by face and size in points (9_75 is
 // 9.75 pt), so every screen writes them the same way.
 inline constexpr FontSpec kMincho9{Face::Mincho, 9};
+inline constexpr FontSpec kMincho9Bold{Face::Mincho, 9, true};
 inline constexpr FontSpec kMincho9_75{Face::Mincho, 9.75};
 inline constexpr FontSpec kMincho12{Face::Mincho, 12};
+inline constexpr FontSpec kMincho12Bold{Face::Mincho, 12, true};
 inline constexpr FontSpec kMincho14_25{Face::Mincho, 14.25};
 inline constexpr FontSpec kMincho18BoldItalic{Face::Mincho, 18, true, true};
 inline constexpr FontSpec kMincho18Bold{Face::Mincho, 18, true};
