@@ -148,11 +148,12 @@ void GameButton::PaintFlatFace(QPainter& painter, const QColor& face) {
 }
 
 void GameButton::PaintContent(QPainter& painter, const QColor& face, const QRect& box) {
-    if (design_.graphical && design_.picture) {
-        const bool disabledPicture = !isEnabled() && design_.disabledPicture;
+    const bool disabledPicture = !isEnabled() && design_.disabledPicture;
+    if (design_.graphical && (design_.picture || disabledPicture)) {
+        // The picture covers the face inside the bevel, in place of the caption.
         painter.save();
         if (!isEnabled() && !disabledPicture) painter.setOpacity(0.45);
-        pictures_.Paint(painter, disabledPicture ? design_.disabledPicture : design_.picture, box, Fit::Whole);
+        pictures_.Paint(painter, disabledPicture ? design_.disabledPicture : design_.picture, box, Fit::Fill);
         painter.restore();
         return;
     }
@@ -194,8 +195,9 @@ void CaptionLabel::paintEvent(QPaintEvent*) {
     const QStringList lines = wraps_ ? WrapCaption(text(), QFontMetricsF(face), box.width()) : QStringList{text()};
     DrawLines(painter, box, lines, Horizontal(design_.align));
     if (marked) {
-        const qreal radius = std::clamp(height() / 6.0, 3.0, 7.0);
-        PaintStar(painter, QPointF(width() - radius - 2, radius + 2), radius);
+        // In the bottom corner, clear of the caption that starts at the top.
+        const qreal radius = std::clamp(height() / 7.0, 3.0, 7.0);
+        PaintStar(painter, QPointF(width() - radius - 2, height() - radius - 2), radius);
     }
 }
 

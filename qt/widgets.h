@@ -21,8 +21,8 @@ QString ToQString(const std::string& text);
 
 // A command button whose caption wraps inside it (at ideographic spaces
 // first). A graphical button is flat in exactly its face colour and shows
-// its picture in place of the caption, its disabled picture while disabled;
-// its focus mark is a dotted frame around the caption.
+// its picture in place of the caption, and its disabled picture (when it has
+// one) while disabled; its focus mark is a dotted frame around the caption.
 class GameButton : public QPushButton {
 public:
     GameButton(const ControlDesign& design, PictureCache& pictures, QWidget* parent);

@@ -211,6 +211,8 @@ TEST_F(ProbeWindow, GraphicalButtonShowsItsPictureAndWhileDisabledItsSecondPictu
     EXPECT_EQ(Pixel(CentreOf("Command3")), QColor(255, 0, 0));
     MouseClick(CentreOf("Command8"));
     EXPECT_EQ(Pixel(CentreOf("Command3")), QColor(0, 0, 255));
+    // A captioned button with only a disabled picture (the roulette's wheels).
+    EXPECT_EQ(Pixel(CentreOf("Command13")), QColor(0, 0, 255));
 }
 
 TEST_F(ProbeWindow, MarkedTitleIsDrawnGoldAndKeepsItsCaption) {
