@@ -1,12 +1,9 @@
 #include "chapter1/form2.h"
 
 #include "shell/numtext.h"
-#include "shell/random_source.h"
 
 namespace pomrin {
 namespace {
-
-constexpr int kLastDay = 168;
 
 // The month changes: on these days the month and week are set and one
 // event closes while the next one opens (-1: none).
@@ -17,14 +14,8 @@ constexpr MonthChange kMonthChanges[] = {
     {28, 5, -1, 4}, {56, 6, 4, 5}, {84, 7, 5, 0}, {112, 8, 0, 6}, {140, 9, 6, 7}, {168, 10, 7, -1},
 };
 
-constexpr const char* kTrainingDays[5] = {"火", "水", "木", "金", "土"};
-
 // What a partner (or the dog) says after a good week of training: a week of
 // 14 or more, a week of 10 to 13. Book learning impresses nobody.
-struct Praise {
-    const char* great;
-    const char* good;
-};
 constexpr Praise kPraise[8] = {
     {},
     {},
@@ -46,13 +37,7 @@ std::vector<Binding> Form2::Handlers() {
     };
 }
 
-Form2::Form2(App& app) : Form(app, Form2Design(), Handlers()) {
-    Expose("DayCount", DayCount);
-    Expose("HalfWeek", HalfWeek);
-    Expose("Month", Month);
-    Expose("Week", Week);
-    Expose("Money", Money);
-}
+Form2::Form2(App& app) : CampaignScreen(app, Form2Design(), Handlers()) { Expose("Money", Money); }
 
 void Form2::Initialize() {
     for (int i = 1; i <= 7; ++i) C("Label1", i).Caption = "10";
@@ -67,12 +52,6 @@ void Form2::Initialize() {
     C("Label2", 3).Caption = "月";
     C("Label3").Caption = FormatInt(Money);
 }
-
-std::string Form2::CalendarLine() const {
-    return FormatInt(Month) + "月" + FormatInt(Week) + "週目/残り" + FormatInt(kLastDay - DayCount) + "日";
-}
-
-void Form2::ShowCalendarLine() { C("Label2", 2).Caption = CalendarLine(); }
 
 // Monday: training opens, the weekend and the dates close. The exam button
 // keeps its state.
@@ -122,35 +101,14 @@ void Form2::TimeProceed() {
         if (C("Label4", n).Number() > 7) C("Command3", n).Enabled = true;
 }
 
-// Tuesday to Saturday on one ability, then the weekend.
-void Form2::Train(int ability) {
-    Speak("(自分)", " 日々精進");
-    Control& value = C("Label1", ability);
-    int sum = 0;
-    for (const char* day : kTrainingDays) {
-        TimeProceed();
-        C("Label2", 3).Caption = day;
-        const int gain = Rnd().PercentRoll(4) + 1;
-        value.Add(gain);
-        MsgBox("能力値" + FormatInt(gain) + "アップ");
-        sum += gain;
-        DayCount += 1;
-        ShowCalendarLine();
-    }
-    const Praise& praise = kPraise[ability];
-    if (sum > 13) {
-        value.Add(2);
-        for (int n = 1; n <= 3; ++n) C("Label4", n).Add(1);
-        if (praise.great) MsgBox(praise.great);
-    } else if (sum > 9) {
-        value.Add(1);
-        if (praise.good) MsgBox(praise.good);
-    }
+void Form2::Train(int ability) { TrainWeek(ability, kPraise[ability]); }
+
+// Saturday evening: training closes, the weekend opens.
+void Form2::StartWeekend() {
     for (int j = 1; j <= 7; ++j) {
         C("Command1", j).Enabled = false;
         C("Command2", j).Enabled = true;
     }
-    TimeProceed();
 }
 
 void Form2::Speak(const char* who, const char* says) {

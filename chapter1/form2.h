@@ -1,13 +1,13 @@
 #pragma once
 #include <string>
 
-#include "shell/form.h"
+#include "shell/campaign.h"
 
 namespace pomrin {
 
 // The first-year chapter: 24 weeks of weekday training, weekend activities,
 // month events and dates on one screen.
-class Form2 : public Form {
+class Form2 : public CampaignScreen {
 public:
     static constexpr const char* kName = "Form2";
     explicit Form2(App& app);
@@ -20,21 +20,19 @@ private:
 
     // The calendar (form2.cpp).
     void Change_Week();
-    void TimeProceed();
-    std::string CalendarLine() const;
-    void ShowCalendarLine();
+    void TimeProceed() override;
     void StartWeekdayPhase();
+    void StartWeekend() override;
 
     // The week's actions.
     void Train(int ability);          // Command1(1..7), form2.cpp
     void WeekendActivity(int which);  // Command2(1..7), form2_weekend.cpp
     void EventOrDate(int which);      // Command3(0..7), form2_events.cpp
-    void Exam();
     void Date(int partner);
 
     void Speak(const char* who, const char* says);
 
-    Int16 DayCount, HalfWeek, Month, Week, Money;
+    Int16 Money;
 };
 
 const FormDesign& Form2Design();

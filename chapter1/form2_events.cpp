@@ -3,7 +3,6 @@
 #include <string>
 
 #include "shell/numtext.h"
-#include "shell/random_source.h"
 
 namespace pomrin {
 namespace {
@@ -25,13 +24,6 @@ constexpr const char* kEventLines[8] = {
     "らっこいいぞ。独りでたたずんで帰った。",
 };
 
-// The exam's subjects and the abilities they test.
-struct Subject {
-    const char* name;
-    int ability;
-};
-constexpr Subject kSubjects[3] = {{"英語", 1}, {"数学", 2}, {"美術", 7}};
-
 }  // namespace
 
 // An event or a date takes no time: the button closes, the calendar is
@@ -39,21 +31,9 @@ constexpr Subject kSubjects[3] = {{"英語", 1}, {"数学", 2}, {"美術", 7}};
 void Form2::EventOrDate(int which) {
     C("Command3", which).Enabled = false;
     TimeProceed();
-    if (which == 0) Exam();
+    if (which == 0) SitExam();
     else if (which <= 3) Date(which);
     else MsgBox(kEventLines[which]);
-}
-
-// Each subject scores nothing, half the ability or all of it; the three
-// scores are all drawn before the first is shown.
-void Form2::Exam() {
-    std::string results[3];
-    for (int k = 0; k < 3; ++k) {
-        const int roll = Rnd().PercentRoll(3);
-        const double score = RoundHalfEven(C("Label1", kSubjects[k].ability).Number() * roll / 2);
-        results[k] = std::string(kSubjects[k].name) + FormatNumber(score) + "点";
-    }
-    for (const std::string& result : results) MsgBox(result);
 }
 
 // A date: 10 affection; the third partner also spends 100 of the player's

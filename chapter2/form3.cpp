@@ -8,11 +8,11 @@
 #include "shell/module1.h"
 #include "shell/numtext.h"
 #include "shell/random_source.h"
+#include "story/story_screen.h"
 
 namespace pomrin {
 namespace {
 
-constexpr int kLastDay = 168;
 constexpr int kPartners = 3;
 constexpr int kAbilities = 7;
 
@@ -39,19 +39,13 @@ const std::vector<MonthStart>& MonthStarts() {
         {84, 7, {0, 8}, {5}, {}},
         {112, 8, {6}, {0, 8}, {{"Label11", "Command3", 9}}},
         {140, 9, {7}, {6, 9}, {{"Label14", "Command2", 6}, {"Label11", "Command2", 0}}},
-        {kLastDay, 10, {}, {7}, {}},
+        {CampaignScreen::kLastDay, 10, {}, {7}, {}},
     };
     return rows;
 }
 
-// A partner's line after a good week of training (null: nobody speaks).
-struct TrainingLines {
-    const char* great;  // a week's total above 13
-    const char* good;   // a total of 10 to 13
-};
-
-// By ability, 文系学問 to 美術.
-constexpr std::array<TrainingLines, kAbilities> kTrainingLines = {{
+// A partner's words after a good week of training, by ability, 文系学問 to 美術.
+constexpr std::array<Praise, kAbilities> kTrainingLines = {{
     {nullptr, nullptr},
     {nullptr, nullptr},
     {"和歌：「もう少し、あなたと出会うのが早ければ・・・」", "ラツコ：「ワタシも、フルスクラッチ頑張るね！」"},
@@ -61,8 +55,6 @@ constexpr std::array<TrainingLines, kAbilities> kTrainingLines = {{
     {"猫：「にゃおーーん！（何かおくれ！）」", "猫：「にゃおーん！（茂古仙人は、じゃんけんが好きにょ）」"},
     {"1年生のぷにみからメールだ：「今度、デッサンモデルになるね！」", "愛しのぷにみ? からメールだ：「浮気しちゃダメよ！」"},
 }};
-
-constexpr std::array<const char*, 5> kWorkdays = {"火", "水", "木", "金", "土"};
 
 // The event buttons other than the three dates.
 constexpr std::array<int, 7> kEventButtons = {0, 4, 5, 6, 7, 8, 9};
@@ -77,11 +69,7 @@ std::vector<Binding> Form3::Handlers() {
     };
 }
 
-Form3::Form3(App& app) : Form(app, Form3Design(), Handlers()) {
-    Expose("DayCount", DayCount);
-    Expose("HalfWeek", HalfWeek);
-    Expose("Month", Month);
-    Expose("Week", Week);
+Form3::Form3(App& app) : CampaignScreen(app, Form3Design(), Handlers()) {
     Expose("PrizeCount", PrizeCount);
     Expose("SalonVisited", SalonVisited);
 }
@@ -91,7 +79,9 @@ Form3::Form3(App& app) : Form(app, Form3Design(), Handlers()) {
 void Form3::Initialize() { INI01(); }
 void Form3::Load() { INI01(); }
 
-void Form3::Command1_Click(int index) { Train(index); }
+void Form3::Command1_Click(int index) {
+    TrainWeek(index, kTrainingLines.at(static_cast<std::size_t>(index - 1)));
+}
 
 // Every weekend activity and every event spends one weekend day first.
 void Form3::Command2_Click(int index) {
@@ -121,7 +111,7 @@ void Form3::INI01() {
     Month = 4;
     Week = 1;
     C("Label2", 1).Caption = FormatInt(Month) + "月";
-    C("Label2", 2).Caption = CalendarLine();
+    ShowCalendarLine();
     C("Label2", 3).Caption = "月";
     C("Label11").Visible = false;
     C("Label14").Visible = false;
@@ -130,10 +120,6 @@ void Form3::INI01() {
     C("Command3", 8).Visible = false;
     C("Command3", 9).Visible = false;
     SalonVisited = 0;
-}
-
-std::string Form3::CalendarLine() const {
-    return FormatInt(Month) + "月" + FormatInt(Week) + "週目/残り" + FormatInt(kLastDay - DayCount) + "日";
 }
 
 // Weekday phase: training open, weekend and events closed; the weekend
@@ -161,17 +147,17 @@ void Form3::Change_Week() {
     }
     if (HalfWeek % 2 != 0) return;  // Sunday
     C("Label2", 3).Caption = "月";
-    C("Label2", 2).Caption = CalendarLine();
+    ShowCalendarLine();
     Week += 1;
     HalfWeek = 0;
     SetWeekdayButtons(true);
 }
 
 void Form3::TimeProceed() {
-    C("Label2", 2).Caption = CalendarLine();
+    ShowCalendarLine();
     ApplyMonthBoundary();
     C("Label2", 1).Caption = FormatInt(Month) + "月";
-    C("Label2", 2).Caption = CalendarLine();
+    ShowCalendarLine();
     if (!C("Command2", 1).Enabled) return;
     for (int k = 1; k <= kPartners; ++k)
         if (Affection(k).Number() > 10) C("Command3", k).Enabled = true;
@@ -193,40 +179,11 @@ void Form3::ApplyMonthBoundary() {
     StopThisClick();
 }
 
-void Form3::Train(int ability) {
-    C("Text1").Text = "(自分)";
-    C("Text2").Text = " 日々精進";
-    int total = 0;
-    for (const char* day : kWorkdays) {
-        TimeProceed();
-        C("Label2", 3).Caption = day;
-        const int gain = Rnd().PercentRoll(4) + 1;
-        Ability(ability).Add(gain);
-        MsgBox("能力値" + FormatInt(gain) + "アップ");
-        DayCount += 1;
-        C("Label2", 2).Caption = CalendarLine();
-        total += gain;
-    }
-    const TrainingLines& lines = kTrainingLines.at(static_cast<std::size_t>(ability - 1));
-    if (total > 13) {
-        Ability(ability).Add(2);
-        for (int k = 1; k <= kPartners; ++k) Affection(k).Add(1);
-        if (lines.great) MsgBox(lines.great);
-    } else if (total > 9) {
-        Ability(ability).Add(1);
-        if (lines.good) MsgBox(lines.good);
-    }
-    SetWeekdayButtons(false);
-    TimeProceed();
-}
-
 void Form3::OpenDate(std::string_view screen, int portraits, std::initializer_list<int> shown,
                      std::span<const std::string_view> story) {
-    Form& date = Screen(screen);
+    auto& date = static_cast<StoryScreen&>(Screen(screen));
     for (int p = 1; p <= portraits; ++p) date.C("Picture1", p).Visible = std::ranges::find(shown, p) != shown.end();
-    Control& text = date.C("Text1");
-    text.Text = std::string(story.front());
-    for (std::string_view piece : story.subspan(1)) text.Text += piece;
+    date.Tell(story);
     date.Show();
 }
 

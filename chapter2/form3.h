@@ -4,14 +4,14 @@
 #include <string>
 #include <string_view>
 
-#include "shell/form.h"
+#include "shell/campaign.h"
 
 namespace pomrin {
 
 // The second-year chapter: the hub of the game. A calendar of 168 days,
 // weekday training, weekend activities and the month's events, which open
 // the minigames and the story screens.
-class Form3 : public Form {
+class Form3 : public CampaignScreen {
 public:
     static constexpr const char* kName = "Form3";
     explicit Form3(App& app);
@@ -30,11 +30,10 @@ private:
     // Calendar (form3.cpp).
     void INI01();
     void Change_Week();
-    void TimeProceed();
+    void TimeProceed() override;
     void ApplyMonthBoundary();
-    std::string CalendarLine() const;
     void SetWeekdayButtons(bool weekday);
-    void Train(int ability);
+    void StartWeekend() override { SetWeekdayButtons(false); }
 
     // Weekend activities (form3_weekend.cpp).
     void Weekend(int index);
@@ -59,7 +58,7 @@ private:
     Control& Affection(int partner) { return C("Label4", partner); }
     Control& Points() { return C("Label3"); }
 
-    Int16 DayCount, HalfWeek, Month, Week, PrizeCount, SalonVisited;
+    Int16 PrizeCount, SalonVisited;
 };
 
 const FormDesign& Form3Design();

@@ -2,14 +2,15 @@
 // INI01 then sets the calendar, the abilities and the buttons' states.
 #include "chapter2/form3.h"
 
+#include "shell/fonts.h"
+
 namespace pomrin {
+
+using namespace fonts;
+
 namespace {
 
 constexpr Colour kLightGreen = 0x0080FF80;
-constexpr FontSpec kBig = {Face::Mincho, 20.25};
-constexpr FontSpec kHeading = {Face::Mincho, 14.25};
-constexpr FontSpec kText = {Face::Mincho, 12};
-constexpr FontSpec kSmall = {Face::Mincho, 9.75};
 
 }  // namespace
 
@@ -20,15 +21,15 @@ const FormDesign& Form3Design() {
         .width = 14520,
         .height = 7485,
         .back = kLightGreen,
-        .font = {Face::Mincho, 9},
+        .font = kMincho9,
         .controls = {
             // Calendar.
             {.kind = Kind::Label, .name = "Label2", .index = 1, .caption = "月",
-             .left = 360, .top = 240, .width = 975, .height = 735, .font = kBig},
+             .left = 360, .top = 240, .width = 975, .height = 735, .font = kMincho20_25},
             {.kind = Kind::Label, .name = "Label2", .index = 2, .caption = "Label2(2)",
-             .left = 1560, .top = 480, .width = 3015, .height = 495, .font = kText},
+             .left = 1560, .top = 480, .width = 3015, .height = 495, .font = kMincho12},
             {.kind = Kind::Label, .name = "Label2", .index = 3, .caption = "曜日",
-             .left = 4920, .top = 240, .width = 975, .height = 735, .font = kBig},
+             .left = 4920, .top = 240, .width = 975, .height = 735, .font = kMincho20_25},
             // Hints.
             {.kind = Kind::Label, .name = "Label13", .index = 0, .caption = "粘土から１体のプラモを作ることを、フルスクラッチという。",
              .left = 6240, .top = 120, .width = 4335, .height = 255, .border = true},
@@ -58,19 +59,19 @@ const FormDesign& Form3Design() {
             {.kind = Kind::Frame, .name = "Frame2", .index = 6, .caption = "美術",
              .left = 9600, .top = 240, .width = 1335, .height = 1215, .in = {"Frame1"}},
             {.kind = Kind::Label, .name = "Label1", .index = 1, .caption = "1", .left = 240, .top = 360,
-             .width = 855, .height = 495, .in = {"Frame2", 0}, .font = kBig, .align = Align::Center},
+             .width = 855, .height = 495, .in = {"Frame2", 0}, .font = kMincho20_25, .align = Align::Center},
             {.kind = Kind::Label, .name = "Label1", .index = 2, .caption = "1", .left = 240, .top = 360,
-             .width = 855, .height = 495, .in = {"Frame2", 1}, .font = kBig, .align = Align::Center},
+             .width = 855, .height = 495, .in = {"Frame2", 1}, .font = kMincho20_25, .align = Align::Center},
             {.kind = Kind::Label, .name = "Label1", .index = 3, .caption = "1", .left = 240, .top = 360,
-             .width = 855, .height = 495, .in = {"Frame2", 2}, .font = kBig, .align = Align::Center},
+             .width = 855, .height = 495, .in = {"Frame2", 2}, .font = kMincho20_25, .align = Align::Center},
             {.kind = Kind::Label, .name = "Label1", .index = 4, .caption = "1", .left = 240, .top = 360,
-             .width = 855, .height = 495, .in = {"Frame2", 3}, .font = kBig, .align = Align::Center},
+             .width = 855, .height = 495, .in = {"Frame2", 3}, .font = kMincho20_25, .align = Align::Center},
             {.kind = Kind::Label, .name = "Label1", .index = 5, .caption = "1", .left = 240, .top = 360,
-             .width = 855, .height = 495, .in = {"Frame2", 4}, .font = kBig, .align = Align::Center},
+             .width = 855, .height = 495, .in = {"Frame2", 4}, .font = kMincho20_25, .align = Align::Center},
             {.kind = Kind::Label, .name = "Label1", .index = 6, .caption = "1", .left = 240, .top = 360,
-             .width = 855, .height = 495, .in = {"Frame2", 5}, .font = kBig, .align = Align::Center},
+             .width = 855, .height = 495, .in = {"Frame2", 5}, .font = kMincho20_25, .align = Align::Center},
             {.kind = Kind::Label, .name = "Label1", .index = 7, .caption = "1", .left = 240, .top = 360,
-             .width = 855, .height = 495, .in = {"Frame2", 6}, .font = kBig, .align = Align::Center},
+             .width = 855, .height = 495, .in = {"Frame2", 6}, .font = kMincho20_25, .align = Align::Center},
             // Weekday training.
             {.kind = Kind::CommandButton, .name = "Command1", .index = 1, .caption = "文系学問",
              .left = 360, .top = 2880, .width = 1215, .height = 615, .graphical = true},
@@ -88,13 +89,13 @@ const FormDesign& Form3Design() {
              .left = 9840, .top = 2880, .width = 1215, .height = 615, .graphical = true},
             // Who speaks and what is said.
             {.kind = Kind::Label, .name = "Label5", .caption = "人",
-             .left = 720, .top = 3960, .width = 375, .height = 375, .font = kHeading},
+             .left = 720, .top = 3960, .width = 375, .height = 375, .font = kMincho14_25},
             {.kind = Kind::TextBox, .name = "Text1", .caption = "Text1",
-             .left = 1080, .top = 3960, .width = 3735, .height = 495, .font = kText},
+             .left = 1080, .top = 3960, .width = 3735, .height = 495, .font = kMincho12},
             {.kind = Kind::Label, .name = "Label6", .caption = "台詞",
-             .left = 120, .top = 4560, .width = 735, .height = 255, .font = kSmall},
+             .left = 120, .top = 4560, .width = 735, .height = 255, .font = kMincho9_75},
             {.kind = Kind::TextBox, .name = "Text2", .caption = "Text2",
-             .left = 120, .top = 4800, .width = 7575, .height = 615, .font = kText},
+             .left = 120, .top = 4800, .width = 7575, .height = 615, .font = kMincho12},
             // Events: the visit and the amusement park sit beside the speaker.
             {.kind = Kind::CommandButton, .name = "Command3", .index = 8, .caption = "プニミ家",
              .left = 5040, .top = 3960, .width = 1215, .height = 495, .visible = false, .graphical = true},
@@ -116,28 +117,28 @@ const FormDesign& Form3Design() {
             {.kind = Kind::Frame, .name = "Frame3", .caption = "週末行動",
              .left = 7800, .top = 3600, .width = 3495, .height = 3255},
             {.kind = Kind::CommandButton, .name = "Command2", .index = 1, .caption = "川辺で散歩", .left = 240,
-             .top = 240, .width = 1215, .height = 495, .in = {"Frame3"}, .font = kSmall, .enabled = false,
+             .top = 240, .width = 1215, .height = 495, .in = {"Frame3"}, .font = kMincho9_75, .enabled = false,
              .graphical = true},
             {.kind = Kind::CommandButton, .name = "Command2", .index = 2, .caption = "自己啓発", .left = 240,
-             .top = 840, .width = 1215, .height = 495, .in = {"Frame3"}, .font = kSmall, .enabled = false,
+             .top = 840, .width = 1215, .height = 495, .in = {"Frame3"}, .font = kMincho9_75, .enabled = false,
              .graphical = true},
             {.kind = Kind::CommandButton, .name = "Command2", .index = 3, .caption = "プラモ", .left = 240,
-             .top = 1440, .width = 1215, .height = 495, .in = {"Frame3"}, .font = kSmall, .enabled = false,
+             .top = 1440, .width = 1215, .height = 495, .in = {"Frame3"}, .font = kMincho9_75, .enabled = false,
              .graphical = true},
             {.kind = Kind::CommandButton, .name = "Command2", .index = 4, .caption = "スケート", .left = 240,
-             .top = 2040, .width = 1215, .height = 495, .in = {"Frame3"}, .font = kSmall, .enabled = false,
+             .top = 2040, .width = 1215, .height = 495, .in = {"Frame3"}, .font = kMincho9_75, .enabled = false,
              .graphical = true},
             {.kind = Kind::CommandButton, .name = "Command2", .index = 5, .caption = "アマチュア無線", .left = 240,
-             .top = 2640, .width = 1455, .height = 495, .in = {"Frame3"}, .font = kSmall, .enabled = false,
+             .top = 2640, .width = 1455, .height = 495, .in = {"Frame3"}, .font = kMincho9_75, .enabled = false,
              .graphical = true},
             {.kind = Kind::CommandButton, .name = "Command2", .index = 6, .caption = "ラツミ", .left = 1680,
-             .top = 2040, .width = 735, .height = 495, .in = {"Frame3"}, .font = kSmall, .visible = false,
+             .top = 2040, .width = 735, .height = 495, .in = {"Frame3"}, .font = kMincho9_75, .visible = false,
              .graphical = true},
             {.kind = Kind::CommandButton, .name = "Command2", .index = 0, .caption = "ワカ", .left = 2640,
-             .top = 2040, .width = 735, .height = 495, .in = {"Frame3"}, .font = kSmall, .visible = false,
+             .top = 2040, .width = 735, .height = 495, .in = {"Frame3"}, .font = kMincho9_75, .visible = false,
              .graphical = true},
             {.kind = Kind::CommandButton, .name = "Command2", .index = 7, .caption = "懸賞応募", .left = 1800,
-             .top = 2640, .width = 1215, .height = 495, .in = {"Frame3"}, .font = kSmall, .enabled = false,
+             .top = 2640, .width = 1215, .height = 495, .in = {"Frame3"}, .font = kMincho9_75, .enabled = false,
              .graphical = true},
             {.kind = Kind::CommandButton, .name = "Command3", .index = 1, .caption = "デート （鯛子）", .left = 1680,
              .top = 240, .width = 1695, .height = 495, .in = {"Frame3"}, .enabled = false, .graphical = true},
@@ -149,38 +150,41 @@ const FormDesign& Form3Design() {
             {.kind = Kind::Label, .name = "Label7", .caption = "モコー　ポイント",
              .left = 6840, .top = 5880, .width = 855, .height = 615, .align = Align::Right},
             {.kind = Kind::Label, .name = "Label3", .caption = "10",
-             .left = 6840, .top = 6480, .width = 855, .height = 495, .font = kBig, .align = Align::Right},
+             .left = 6840, .top = 6480, .width = 855, .height = 495, .font = kMincho20_25, .align = Align::Right},
             {.kind = Kind::Label, .name = "Label9", .caption = "モコー",
              .left = 7080, .top = 6960, .width = 615, .height = 375, .align = Align::Right},
             {.kind = Kind::Label, .name = "Label14", .caption = "美味しいハンバーグが作れるボウル",
-             .left = 360, .top = 6960, .width = 4455, .height = 375, .font = kText, .visible = false},
+             .left = 360, .top = 6960, .width = 4455, .height = 375, .font = kMincho12, .visible = false},
             {.kind = Kind::Label, .name = "Label11", .caption = "茂古の券",
-             .left = 5040, .top = 6840, .width = 1575, .height = 495, .font = kText, .visible = false},
+             .left = 5040, .top = 6840, .width = 1575, .height = 495, .font = kMincho12, .visible = false},
             // Partners: portrait, name and affection.
             {.kind = Kind::PictureBox, .name = "Picture1",
              .left = 11400, .top = 120, .width = 1935, .height = 1935, .picture = ":/taiko.svg"},
             {.kind = Kind::Label, .name = "Label8", .caption = "周防士 鯛子",
-             .left = 11640, .top = 2040, .width = 1455, .height = 375, .font = kText},
+             .left = 11640, .top = 2040, .width = 1455, .height = 375, .font = kMincho12},
             {.kind = Kind::PictureBox, .name = "Picture2",
              .left = 11400, .top = 2520, .width = 1920, .height = 1980, .picture = ":/ratsumi.svg"},
             {.kind = Kind::Label, .name = "Label10", .caption = "古抄 ラツミ",
-             .left = 11760, .top = 4560, .width = 1455, .height = 375, .font = kText},
+             .left = 11760, .top = 4560, .width = 1455, .height = 375, .font = kMincho12},
             {.kind = Kind::PictureBox, .name = "Picture3",
              .left = 11400, .top = 5040, .width = 1935, .height = 1935, .picture = ":/waka.svg"},
             {.kind = Kind::Label, .name = "Label12", .caption = "五月雨 和歌",
-             .left = 11640, .top = 7080, .width = 1455, .height = 375, .font = kText},
+             .left = 11640, .top = 7080, .width = 1455, .height = 375, .font = kMincho12},
             {.kind = Kind::Frame, .name = "Frame6", .index = 0, .caption = "好感度",
-             .left = 13440, .top = 960, .width = 1095, .height = 975},
+             .left = 13440, .top = 960, .width = 1095, .height = 975,
+             .overhangs = true},  // 15 twips past the window, as designed
             {.kind = Kind::Frame, .name = "Frame6", .index = 1, .caption = "好感度",
-             .left = 13440, .top = 3360, .width = 1095, .height = 975},
+             .left = 13440, .top = 3360, .width = 1095, .height = 975,
+             .overhangs = true},  // 15 twips past the window, as designed
             {.kind = Kind::Frame, .name = "Frame6", .index = 2, .caption = "好感度",
-             .left = 13440, .top = 5880, .width = 1095, .height = 975},
+             .left = 13440, .top = 5880, .width = 1095, .height = 975,
+             .overhangs = true},  // 15 twips past the window, as designed
             {.kind = Kind::Label, .name = "Label4", .index = 1, .caption = "1", .left = 120, .top = 360,
-             .width = 855, .height = 495, .in = {"Frame6", 0}, .font = kBig, .align = Align::Center},
+             .width = 855, .height = 495, .in = {"Frame6", 0}, .font = kMincho20_25, .align = Align::Center},
             {.kind = Kind::Label, .name = "Label4", .index = 2, .caption = "1", .left = 120, .top = 360,
-             .width = 855, .height = 495, .in = {"Frame6", 1}, .font = kBig, .align = Align::Center},
+             .width = 855, .height = 495, .in = {"Frame6", 1}, .font = kMincho20_25, .align = Align::Center},
             {.kind = Kind::Label, .name = "Label4", .index = 3, .caption = "1", .left = 120, .top = 360,
-             .width = 855, .height = 495, .in = {"Frame6", 2}, .font = kBig, .align = Align::Center},
+             .width = 855, .height = 495, .in = {"Frame6", 2}, .font = kMincho20_25, .align = Align::Center},
         },
     };
     return design;

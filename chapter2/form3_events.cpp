@@ -45,13 +45,6 @@ const std::array<std::span<const std::string_view>, 3> kLongDates = {{
     chapter2::kWakaDateStory,
 }};
 
-// The exam's subjects and the ability each is scored from.
-struct Subject {
-    const char* name;
-    int ability;
-};
-constexpr std::array<Subject, 3> kSubjects = {{{"英語", 1}, {"数学", 2}, {"美術", 7}}};
-
 }  // namespace
 
 void Form3::Event(int index) {
@@ -67,14 +60,7 @@ void Form3::Event(int index) {
 }
 
 void Form3::Exam() {
-    std::array<double, kSubjects.size()> scores{};
-    for (std::size_t s = 0; s < kSubjects.size(); ++s) {
-        const int k = Rnd().PercentRoll(3);
-        scores[s] = RoundHalfEven(Ability(kSubjects[s].ability).Number() * k / 2);
-    }
-    for (std::size_t s = 0; s < kSubjects.size(); ++s)
-        MsgBox(std::string(kSubjects[s].name) + FormatNumber(scores[s]) + "点");
-    for (double score : scores)
+    for (double score : SitExam())
         if (score <= 85) return;
     MsgBox("学年3位になった。");
     Affection(1).Add(6);

@@ -1,8 +1,11 @@
 #include "shell/title_screen.h"
 
+#include "shell/fonts.h"
 #include "shell/module1.h"
 
 namespace pomrin {
+
+using namespace fonts;
 
 const FormDesign& Form1Design() {
     static const FormDesign design{
@@ -11,10 +14,10 @@ const FormDesign& Form1Design() {
         .width = 6465,
         .height = 5205,
         .back = 0x00FFC0FF,
-        .font = {Face::Mincho, 9},
+        .font = kMincho9,
         .controls = {
             {.kind = Kind::Label, .name = "Label1", .caption = "ポムリン学園",
-             .left = 1560, .top = 240, .width = 3975, .height = 855, .font = {Face::Mincho, 36, true}},
+             .left = 1560, .top = 240, .width = 3975, .height = 855, .font = kMincho36Bold},
             {.kind = Kind::Label, .name = "Label2", .index = 0, .caption = "パッション　フォー　エクストリーム・ラブ",
              .left = 2280, .top = 1320, .width = 3255, .height = 375},
             {.kind = Kind::Label, .name = "Label2", .index = 1, .caption = "パッション　フォー　プリンス　ウィズ　ホワイトホース。",
@@ -38,7 +41,7 @@ const FormDesign& Form1Design() {
             {.kind = Kind::Label, .name = "Label3", .index = 1, .caption = "混沌の2年生",
              .left = 4200, .top = 4080, .width = 1335, .height = 375, .align = Align::Center},
             {.kind = Kind::Label, .name = "Label4", .index = 1, .caption = "presented by ぷにるん工房",
-             .left = 3480, .top = 4560, .width = 2775, .height = 375, .font = {Face::Gothic, 11.25}},
+             .left = 3480, .top = 4560, .width = 2775, .height = 375, .font = kGothic11_25},
         },
     };
     return design;

@@ -17,7 +17,8 @@ const FormDesign& Form5Design() {
             {.kind = Kind::PictureBox, .name = "Picture1", .index = 3,
              .left = 5880, .top = 360, .width = 2055, .height = 1935, .picture = ":/waka.svg"},
             {.kind = Kind::PictureBox, .name = "Picture1", .index = 4,
-             .left = 7440, .top = 2400, .width = 1815, .height = 1695, .picture = ":/punimi.svg"},
+             .left = 7440, .top = 2400, .width = 1815, .height = 1695, .picture = ":/punimi.svg",
+             .overhangs = true},  // past the window's right edge, as designed
             {.kind = Kind::TextBox, .name = "Text1", .caption = "Text1",
              .left = 1320, .top = 2400, .width = 6135, .height = 2775, .multiline = true},
             {.kind = Kind::CommandButton, .name = "Command1", .caption = "デート終了",

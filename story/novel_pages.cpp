@@ -1,12 +1,14 @@
 #include "story/novel_pages.h"
+#include "shell/fonts.h"
 
 #include "story/novel_text.h"
 
 namespace pomrin {
 
+using namespace fonts;
+
 namespace {
 constexpr const char* kNovelCaption = "懸賞に当たった賞品ーライトノベル";
-constexpr FontSpec kNovelFont = {Face::PGothic, 9};
 }  // namespace
 
 const FormDesign& Form20Design() {
@@ -15,12 +17,12 @@ const FormDesign& Form20Design() {
         .caption = kNovelCaption,
         .width = 7170,
         .height = 6345,
-        .font = kNovelFont,
+        .font = kPGothic9,
         .controls = {
             {.kind = Kind::TextBox, .name = "Text1", .caption = "Text1",
-             .left = 360, .top = 240, .width = 6495, .height = 4815, .font = {Face::PGothic, 9}, .multiline = true},
+             .left = 360, .top = 240, .width = 6495, .height = 4815, .font = kPGothic9, .multiline = true},
             {.kind = Kind::CommandButton, .name = "Command1", .caption = "次へ",
-             .left = 5040, .top = 5160, .width = 1815, .height = 960, .font = {Face::PGothic, 18}},
+             .left = 5040, .top = 5160, .width = 1815, .height = 960, .font = kPGothic18},
         },
     };
     return design;
@@ -32,7 +34,7 @@ const FormDesign& Form21Design() {
         .caption = kNovelCaption,
         .width = 6495,
         .height = 5910,
-        .font = kNovelFont,
+        .font = kPGothic9,
         .controls = {
             {.kind = Kind::TextBox, .name = "Text1", .caption = "Text1",
              .left = 360, .top = 120, .width = 5895, .height = 4695, .multiline = true},
@@ -49,7 +51,7 @@ const FormDesign& Form22Design() {
         .caption = kNovelCaption,
         .width = 7050,
         .height = 7470,
-        .font = kNovelFont,
+        .font = kPGothic9,
         .controls = {
             {.kind = Kind::TextBox, .name = "Text1", .caption = "Text1",
              .left = 360, .top = 120, .width = 6135, .height = 4095, .multiline = true},
@@ -71,8 +73,8 @@ Form20::Form20(App& app) : StoryScreen(app, Form20Design(), "Form21") {}
 Form21::Form21(App& app) : StoryScreen(app, Form21Design(), "Form22") {}
 Form22::Form22(App& app) : StoryScreen(app, Form22Design(), "Form3") {}
 
-void Form20::Load() { FillText(story::kNovelPage1); }
-void Form21::Load() { FillText(story::kNovelPage2); }
-void Form22::Load() { FillText(story::kNovelPage3); }
+void Form20::Load() { Tell(story::kNovelPage1); }
+void Form21::Load() { Tell(story::kNovelPage2); }
+void Form22::Load() { Tell(story::kNovelPage3); }
 
 }  // namespace pomrin

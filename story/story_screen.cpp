@@ -12,7 +12,7 @@ void StoryScreen::Command1_Click() {
     Screen(next_).Show();
 }
 
-void StoryScreen::FillText(std::span<const std::string_view> pieces) {
+void StoryScreen::Tell(std::span<const std::string_view> pieces) {
     Control& box = C("Text1");
     box.Text = std::string(pieces.front());
     for (const std::string_view piece : pieces.subspan(1)) box.Text += piece;

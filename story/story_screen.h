@@ -9,15 +9,17 @@ namespace pomrin {
 // A screen that tells a story in its text box and has one button,
 // `Command1`, which closes this screen and shows the next one.
 class StoryScreen : public Form {
+public:
+    // Writes the first piece into `Text1`, then appends each further piece
+    // to the box's current text.
+    void Tell(std::span<const std::string_view> pieces);
+
 protected:
     StoryScreen(App& app, const FormDesign& design, const char* next);
 
     // The button: this screen closes and the next one is shown.
     void Command1_Click();
 
-    // Writes the first piece into `Text1`, then appends each further piece
-    // to the box's current text.
-    void FillText(std::span<const std::string_view> pieces);
 
 private:
     const char* next_;

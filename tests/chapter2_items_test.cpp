@@ -127,6 +127,10 @@ struct ExamCase {
     bool passes;
 };
 
+void PrintTo(const ExamCase& c, std::ostream* out) {
+    *out << "ability " << c.ability << " scores " << c.score << (c.passes ? ", passes" : ", fails");
+}
+
 class SecondYearExam : public SecondYear, public ::testing::WithParamInterface<ExamCase> {};
 
 // Half scores of 171 and 173 round to 86 and pass; 170 scores 85 and fails.
@@ -150,7 +154,8 @@ TEST_P(SecondYearExam, HalfScoresRoundToEvenAndMustExceed85) {
 
 INSTANTIATE_TEST_SUITE_P(Boundary, SecondYearExam,
                          ::testing::Values(ExamCase{171, "86", true}, ExamCase{173, "86", true},
-                                           ExamCase{170, "85", false}));
+                                           ExamCase{170, "85", false}),
+                         [](const auto& info) { return "Ability" + std::to_string(info.param.ability); });
 
 }  // namespace
 }  // namespace pomrin::testing

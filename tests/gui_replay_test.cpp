@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QPushButton>
 #include <sstream>
 
@@ -36,15 +37,18 @@ INSTANTIATE_TEST_SUITE_P(Scripts, WindowReplay, ::testing::ValuesIn(ScriptNames(
 
 TEST(Windows, WidgetsAreNamedAndPlacedAsDesigned) {
     // print reads the widgets under --gui, so a caption and a state prove the
-    // widget exists under its design name; snap draws the whole window.
+    // widget exists under its design name; snap draws the whole window at
+    // its design size (6465 x 5205 twips, 15 to a pixel).
+    const auto picture = std::filesystem::current_path() / "pomrin_title.png";
+    std::filesystem::remove(picture);
     const std::string transcript = RunInWindows(
-        "print Form1.Command1.Enabled\nprint Form1.Label2(1)\nsnap Form1 " +
-        (std::filesystem::temp_directory_path() / "pomrin_title.png").string() + "\nclose Form1\n");
+        "print Form1.Command1.Enabled\nprint Form1.Label2(1)\nsnap Form1 " + picture.string() + "\nclose Form1\n");
     EXPECT_EQ(transcript,
               "Form1.Command1.Enabled = true\n"
               "Form1.Label2(1) = パッション　フォー　プリンス　ウィズ　ホワイトホース。\n"
               "end\n");
-    EXPECT_TRUE(std::filesystem::exists(std::filesystem::temp_directory_path() / "pomrin_title.png"));
+    const QImage image(QString::fromStdString(picture.string()));
+    EXPECT_EQ(image.size(), QSize(431, 347));
 }
 
 }  // namespace
