@@ -5,11 +5,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QFontMetrics>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
-#include <QPlainTextEdit>
 
+#include "qt/text_box.h"
 #include "qt/widgets.h"
 
 namespace pomrin::qt {
@@ -89,18 +88,7 @@ QWidget* FormWindow::Build(const ControlDesign& c, std::size_t position) {
             widget = button;
             break;
         }
-        case Kind::TextBox:
-            if (c.multiline) {
-                auto* box = new QPlainTextEdit(this);
-                box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-                box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-                box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-                box->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-                widget = box;
-            } else {
-                widget = new QLineEdit(this);
-            }
-            break;
+        case Kind::TextBox: widget = MakeTextBox(c, this); break;
         case Kind::Frame: widget = new QGroupBox(this); break;
         case Kind::PictureBox: widget = new PictureWidget(c.picture, true, this); break;
         case Kind::Image: widget = new PictureWidget(c.picture, false, this); break;
@@ -138,13 +126,9 @@ QWidget* FormWindow::Build(const ControlDesign& c, std::size_t position) {
 void FormWindow::Connect(QWidget* widget, std::size_t position) {
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         connect(button, &QAbstractButton::clicked, this, [this, position] { onClick_(form_, position); });
-    } else if (auto* line = qobject_cast<QLineEdit*>(widget)) {
-        connect(line, &QLineEdit::textChanged, this, [this, position](const QString& text) {
-            if (Control* c = Model(position); c && !syncing_) c->Text = text.toStdString();
-        });
-    } else if (auto* box = qobject_cast<QPlainTextEdit*>(widget)) {
-        connect(box, &QPlainTextEdit::textChanged, this, [this, position, box] {
-            if (Control* c = Model(position); c && !syncing_) c->Text = box->toPlainText().toStdString();
+    } else if (form_.Design().controls[position].kind == Kind::TextBox) {
+        OnEdited(widget, [this, position](const std::string& text) {
+            if (Control* c = Model(position); c && !syncing_) c->Text = text;
         });
     } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
         connect(list, &QListWidget::currentRowChanged, this, [this, position](int row) {
@@ -180,11 +164,7 @@ void FormWindow::SyncFromModel() {
                 break;
             }
             case Kind::TextBox:
-                if (auto* line = qobject_cast<QLineEdit*>(w)) {
-                    if (line->text() != ToQString(c.Text)) line->setText(ToQString(c.Text));
-                } else if (auto* box = qobject_cast<QPlainTextEdit*>(w)) {
-                    if (box->toPlainText() != ToQString(c.Text)) box->setPlainText(ToQString(c.Text));
-                }
+                if (TextOf(w) != c.Text) SetText(w, c.Text);
                 break;
             case Kind::ListBox: {
                 auto* list = static_cast<QListWidget*>(w);
