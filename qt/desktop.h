@@ -7,7 +7,7 @@ namespace pomrin::qt {
 
 // The name the desktop knows the game by: its desktop entry, its icon and
 // its AppStream file are named after it.
-inline constexpr char kDesktopId[] = "io.github.pomrin.Gakuen";
+inline constexpr char kDesktopId[] = "io.github.pomrin.gakuen";
 
 // Makes the application object on the first display that answers (the
 // Wayland and X11 displays the environment names, in that order), else on

@@ -164,7 +164,7 @@ void FormWindow::SyncFromModel() {
                 break;
             }
             case Kind::TextBox:
-                if (TextOf(w) != c.Text) SetText(w, c.Text);
+                if (TextOf(w) != c.Text) ShowText(w, c.Text);
                 break;
             case Kind::ListBox: {
                 auto* list = static_cast<QListWidget*>(w);

@@ -153,7 +153,7 @@ public:
     }
 
     void Type(Form& form, Control& control, const std::string& text) override {
-        if (QWidget* box = Widget(form, control)) qt::SetText(box, text);
+        if (QWidget* box = Widget(form, control)) qt::TypeInto(box, text);
     }
 
     void Select(Form& form, Control& control, int index) override {

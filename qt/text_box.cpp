@@ -4,6 +4,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
+#include <QStringDecoder>
 #include <QTextBoundaryFinder>
 #include <algorithm>
 
@@ -33,6 +34,13 @@ QTextOption::WrapMode WrapFor(const QString& text) {
 void Wrap(QPlainTextEdit* box, const QString& text) {
     const auto mode = WrapFor(text);
     if (box->wordWrapMode() != mode) box->setWordWrapMode(mode);
+}
+
+// The box's own text from UTF-8, an opening byte-order mark kept (typing
+// drops it; a text the box already holds keeps it).
+QString Exact(const std::string& text) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return decoder(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 // UTF-8 of a box's text, an unpaired surrogate written as U+FFFD.
@@ -79,7 +87,7 @@ private:
     // Brings the text under the box's rules and its wrap mode in step.
     void Keep() {
         const QString shown = toPlainText();
-        const QString held = QString::fromStdString(BoxText(Utf8(shown), true));
+        const QString held = Exact(BoxText(Utf8(shown), true));
         Wrap(this, held);
         if (held == shown) return;
         const QSignalBlocker quiet(this);
@@ -96,12 +104,17 @@ private:
 void Keep(QLineEdit* line) {
     QString shown = line->text();
     if (shown.size() == line->maxLength() && shown.back().isHighSurrogate()) shown.chop(1);
-    const QString held = QString::fromStdString(BoxText(Utf8(shown), false));
+    const QString held = Exact(BoxText(Utf8(shown), false));
     if (held == line->text()) return;
     const QSignalBlocker quiet(line);
     const int cursor = line->cursorPosition();
     line->setText(held);
     line->setCursorPosition(std::min<int>(cursor, static_cast<int>(held.size())));
+}
+
+void Put(QWidget* box, const QString& text) {
+    if (auto* line = qobject_cast<QLineEdit*>(box)) line->setText(text);
+    if (auto* story = dynamic_cast<StoryBox*>(box)) story->Fill(text);
 }
 
 }  // namespace
@@ -114,10 +127,9 @@ QWidget* MakeTextBox(const ControlDesign& design, QWidget* parent) {
     return line;
 }
 
-void SetText(QWidget* box, const std::string& text) {
-    if (auto* line = qobject_cast<QLineEdit*>(box)) line->setText(QString::fromStdString(text));
-    if (auto* story = dynamic_cast<StoryBox*>(box)) story->Fill(QString::fromStdString(text));
-}
+void TypeInto(QWidget* box, const std::string& typed) { Put(box, QString::fromStdString(typed)); }
+
+void ShowText(QWidget* box, const std::string& text) { Put(box, Exact(text)); }
 
 std::string TextOf(QWidget* box) {
     if (auto* line = qobject_cast<QLineEdit*>(box)) return Utf8(line->text());

@@ -14,8 +14,12 @@ namespace pomrin::qt {
 // to break wraps anywhere, which keeps wrapping linear.
 QWidget* MakeTextBox(const ControlDesign& design, QWidget* parent);
 
-// Replaces the box's text, as typing or pasting the text would.
-void SetText(QWidget* box, const std::string& text);
+// Replaces the box's text as typing or pasting the text would (the
+// same rule as TypedText).
+void TypeInto(QWidget* box, const std::string& typed);
+
+// Shows a text as the screen holds it (the game's own, or what was typed).
+void ShowText(QWidget* box, const std::string& text);
 
 // The text as the box holds it.
 std::string TextOf(QWidget* box);
