@@ -4,6 +4,10 @@
 
 #include "chapter1/form2.h"
 #include "chapter2/form3.h"
+#include "minigames/form4.h"
+#include "minigames/form7.h"
+#include "minigames/form9.h"
+#include "minigames/mocoque2.h"
 #include "shell/title_screen.h"
 #include "story/date_screens.h"
 #include "story/novel_pages.h"
@@ -24,11 +28,15 @@ void RegisterScreens(App& app) {
     Add<Form1>(app);
     Add<Form2>(app);
     Add<Form3>(app);
+    Add<Form4>(app);
     Add<Form5>(app);
     Add<Form6>(app);
+    Add<Form7>(app);
+    Add<Form9>(app);
     Add<Form20>(app);
     Add<Form21>(app);
     Add<Form22>(app);
+    Add<Mocoque2>(app);
 }
 
 }  // namespace pomrin

@@ -46,8 +46,12 @@ private:
     void Exam();
     void Date(int partner);
     void ShortDate(int partner);
+    void ExploreRuins();
+    void RatsumiRequest();
     void Visit();
     void AmusementPark();
+    void TrainingCamp();
+    void TanningSalon();
 
     // Fills a date screen: the named portraits shown and every other one
     // hidden, the story appended piece by piece, then the screen shown.

@@ -1,11 +1,13 @@
 // The second-year screen's events: the exam, the three partners' dates,
-// the visit and the amusement park. The minigame gateways only spend
-// their day for now.
+// the visit, the amusement park, and the gateways to the minigames: the
+// ruins' ball battle, ラツミ's roulette quest, the training camp's ghost
+// test and the tanning salon's battle.
 #include "chapter2/form3.h"
 
 #include <array>
 
 #include "chapter2/stories.h"
+#include "shell/module1.h"
 #include "shell/numtext.h"
 #include "shell/random_source.h"
 
@@ -53,9 +55,12 @@ void Form3::Event(int index) {
         case 1:
         case 2:
         case 3: return Date(index);
+        case 4: return ExploreRuins();
+        case 5: return RatsumiRequest();
+        case 6: return TrainingCamp();
+        case 7: return TanningSalon();
         case 8: return Visit();
         case 9: return AmusementPark();
-        default: return;  // the minigames: the day is spent, nothing more yet
     }
 }
 
@@ -85,6 +90,31 @@ void Form3::ShortDate(int partner) {
         if (Ability(ability).Number() > kBonusAbility) Affection(partner).Add(3);
 }
 
+// The gateway to the ball battle, which gives the bowl back when it is won.
+void Form3::ExploreRuins() {
+    if (C("Label14").Visible) {
+        MsgBox("このボゥル、どこで使うのかな？");
+        return;
+    }
+    MsgBox("放課後、学校裏の廃墟ビルに忍び込んだ。そこに一台のTVゲームがあった！今月中にクリアだぁ！");
+    Screen("Form7").C("Label1").Caption = "65";
+    Hide();
+    Screen("Form7").Show();
+}
+
+// ラツミ's request: the roulette quest, which gives the ticket; once the
+// ticket is owned only its message.
+void Form3::RatsumiRequest() {
+    if (C("Label11").Visible) {
+        MsgBox("「茂古の券」は、微妙なデザインな代物だ・・・");
+        return;
+    }
+    MsgBox("ラツミさんから、早急に家に来て欲しいと連絡があった。今月で、このゲームを必ずクリアしてと！");
+    Screen("Form4").C("Label3").Caption = "65";
+    Hide();
+    Screen("Form4").Show();
+}
+
 void Form3::Visit() {
     MsgBox("プニミに呼ばれて、プニミ家へ行った。しかし、不在だったが・・・");
     MsgBox("ナギサ：お姉ちゃんはいないよ。（ナギサちゃんは、飛び級で3年生らしい？）");
@@ -93,6 +123,43 @@ void Form3::Visit() {
 void Form3::AmusementPark() {
     MsgBox("遊園地へ来るようにラツミから、連絡があった。");
     OpenDate("Form5", 4, {2, 4}, chapter2::kParkStory);
+}
+
+// The ghost test opens with its path cleared: no ghost, no fright lines
+// above the walker, no steps and no banner.
+void Form3::TrainingCamp() {
+    MsgBox("合宿に行った。そして夜に、肝試しをやるはめに！");
+    Form& walk = Screen("Mocoque2");
+    walk.C("Image1", 1).Visible = false;
+    walk.C("Image2", 1).Visible = false;
+    for (int step = 1; step <= 5; ++step) walk.C("Label3", step).Visible = false;
+    walk.C("Label4").Visible = false;
+    Hide();
+    walk.Show();
+}
+
+// Once a chapter: the abilities, weighted, join the point count, and the
+// battle opens with the new total.
+void Form3::TanningSalon() {
+    if (SalonVisited == 1) {
+        MsgBox("サロンに行けるのは、一度だけです。");
+        return;
+    }
+    SalonVisited = 1;
+    MsgBox("なんと、学校の不良が日焼けサロンに来ていて、ガンを飛ばされた！バトルに突入です！");
+    const Int16 half = Int16::Floor(IntPart(Ability(1).Number() / 2) + IntPart(Ability(2).Number() / 2) +
+                                    IntPart(Ability(3).Number() / 2));
+    MsgBox("文系値と理系値と雑学値のレートは1/2倍なので" + FormatInt(half) + " です(この値を加算）");
+    const Int16 whole =
+        Int16::Floor(IntPart(Ability(4).Number()) + IntPart(Ability(5).Number()) + IntPart(Ability(7).Number()));
+    MsgBox("雑学値と筋トレ値と美術値のレートは1倍なので" + FormatInt(whole) + "です（この値を加算）");
+    const Int16 luck = Int16::Floor(IntPart(Ability(6).Number()) * 3);
+    MsgBox("運の値のレートは3倍なので" + FormatInt(luck) + "です（この値を加算）");
+    Points().SetNumber(IntPart(Points().Number()) + half + whole + luck);
+    Shared().MocoPoint = Int16::RoundHalfEven(Points().Number());
+    Screen("Form9").C("Label5").Caption = FormatInt(Shared().MocoPoint);
+    Hide();
+    Screen("Form9").Show();
 }
 
 }  // namespace pomrin

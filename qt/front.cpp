@@ -240,9 +240,16 @@ int RunScriptInWindows(int& argc, char** argv, App& app, std::istream& in, std::
     QApplication::setQuitOnLastWindowClosed(false);
     LoadPictures();
     QApplication::setWindowIcon(qt::GameIcon());
-    QtFront front(app, true, recorder);
-    QtDriver driver(app, front);
-    return RunScript(in, out, driver);
+    int status = 0;
+    {
+        QtFront front(app, true, recorder);
+        QtDriver driver(app, front);
+        status = RunScript(in, out, driver);
+    }
+    // Replays run no event loop of their own, so what the closed windows
+    // left for later deletion is deleted here, not kept until the program ends.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return status;
 }
 
 }  // namespace pomrin

@@ -90,6 +90,12 @@ std::optional<std::string> Form::VariableText(std::string_view name, int index) 
     return std::nullopt;
 }
 
+std::vector<std::string> Form::VariableNames() const {
+    std::vector<std::string> names;
+    for (const auto& v : variables_) names.push_back(v.name);
+    return names;
+}
+
 const Binding* Form::BindingFor(std::string_view name, int index) const {
     for (const Binding& b : bindings_)
         if (name == b.name && b.first <= index && index <= b.last) return &b;

@@ -80,6 +80,8 @@ public:
     // or an entry of an array variable. Null when there is no such variable.
     Int16* Variable(std::string_view name);
     std::optional<std::string> VariableText(std::string_view name, int index = -1) const;
+    // Every exposed variable's name, in the order of exposure.
+    std::vector<std::string> VariableNames() const;
 
     // The handlers bound to the controls.
     const std::vector<Binding>& Bindings() const { return bindings_; }

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cctype>
 #include <cmath>
+#include <string>
 
 namespace pomrin {
 namespace {
@@ -44,6 +45,69 @@ std::optional<double> ParseNumber(std::string_view text) {
                                            std::chars_format::fixed);
     if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return value;
+}
+
+namespace {
+
+// Takes the character at the front of text if it is one of the two forms
+// given (an ASCII one and its full-width twin).
+bool Take(std::string_view& text, char ascii, std::string_view wide) {
+    if (!text.empty() && text.front() == ascii) {
+        text.remove_prefix(1);
+        return true;
+    }
+    if (text.starts_with(wide)) {
+        text.remove_prefix(wide.size());
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::optional<double> ParseTypedAmount(std::string_view text) {
+    text = TrimBlanks(text);
+    bool negative = false;
+    if (Take(text, '-', "－"))
+        negative = true;
+    else
+        Take(text, '+', "＋");
+    // The digits and the point in ASCII, for from_chars.
+    std::string plain;
+    bool point = false, digit = false, wholeDigits = false;
+    while (!text.empty()) {
+        if (Take(text, '.', "．")) {
+            if (point) return std::nullopt;
+            point = true;
+            plain += '.';
+            continue;
+        }
+        char d = 0;
+        if (text.front() >= '0' && text.front() <= '9') {
+            d = text.front();
+            text.remove_prefix(1);
+        } else if (text.size() >= 3 && text.substr(0, 2) == "\xEF\xBC" &&
+                   static_cast<unsigned char>(text[2]) >= 0x90 && static_cast<unsigned char>(text[2]) <= 0x99) {
+            d = static_cast<char>('0' + (static_cast<unsigned char>(text[2]) - 0x90));  // ０ to ９
+            text.remove_prefix(3);
+        } else {
+            return std::nullopt;
+        }
+        digit = true;
+        if (!point && d != '0') wholeDigits = true;
+        plain += d;
+    }
+    if (!digit) return std::nullopt;
+    double value = 0;
+    const auto [end, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), value,
+                                           std::chars_format::fixed);
+    if (ec == std::errc::result_out_of_range) {
+        if (wholeDigits) return std::nullopt;  // beyond the largest double
+        value = 0;                             // a fraction too small to hold
+    } else if (ec != std::errc() || end != plain.data() + plain.size()) {
+        return std::nullopt;
+    }
+    return negative ? -value : value;
 }
 
 std::string FormatInt(long long value) {

@@ -13,6 +13,13 @@ double ReadNumber(std::string_view text);
 // allowed) must be one decimal number.
 std::optional<double> ParseNumber(std::string_view text);
 
+// An amount the player types into a box: ASCII blanks around an optional
+// sign (+, -, ＋ or －) and digits, ASCII or full-width, with at most one
+// point (. or ．) and at least one digit. Its value is that decimal; any
+// other text, an empty one included, is no amount. So is a number too
+// large for a double.
+std::optional<double> ParseTypedAmount(std::string_view text);
+
 // Plain decimal digits, a minus sign when negative, no leading blank.
 std::string FormatInt(long long value);
 

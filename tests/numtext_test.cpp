@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
+#include <optional>
+#include <string>
 #include <tuple>
 
 #include "shell/int16.h"
@@ -23,6 +26,32 @@ TEST(NumberText, TypedTextIsReadStrictly) {
     EXPECT_EQ(ParseNumber(" -3.25 "), -3.25);
     for (const char* bad : {"", " ", "abc", "4月", "1e5", "+3", "1,000", "0x10", "nan", "inf", "--1"})
         EXPECT_FALSE(ParseNumber(bad).has_value()) << bad;
+}
+
+TEST(NumberText, TypedAmountsFollowTheBoxRule) {
+    const std::string digits(10000, '9');
+    const std::string zeros = "0." + std::string(400, '0') + "1";
+    const std::pair<std::string, std::optional<double>> cases[] = {
+        {"100", 100},           {"0", 0},               {" 80 ", 80},           {"  -50", -50},
+        {"+7", 7},              {"１００", 100},        {"＋１２．５", 12.5},   {"－５０", -50},
+        {"-0", -0.0},           {"5.", 5},              {".5", 0.5},            {"１.５", 1.5},
+        {"0101", 101},          {"-" + zeros, -0.0},    {"", std::nullopt},     {"   ", std::nullopt},
+        {"abc", std::nullopt},  {"1e2", std::nullopt},  {"1.2.3", std::nullopt}, {"0x10", std::nullopt},
+        {"∞", std::nullopt},    {"inf", std::nullopt},  {"nan", std::nullopt},  {"+", std::nullopt},
+        {".", std::nullopt},    {"-.", std::nullopt},   {"--1", std::nullopt},  {"+-1", std::nullopt},
+        {"- 5", std::nullopt},  {"1 000", std::nullopt}, {"1,000", std::nullopt}, {"　80", std::nullopt},
+        {"\t80", std::nullopt}, {"80\n", std::nullopt}, {"100円", std::nullopt}, {"😀", std::nullopt},
+        {std::string("8\0", 2), std::nullopt},           {"\xEF\xBC", std::nullopt},
+        {digits, std::nullopt}, {"-" + digits, std::nullopt}, {"0.000" + digits, 0.001},
+    };
+    for (const auto& [text, expected] : cases) {
+        const auto value = ParseTypedAmount(text);
+        EXPECT_EQ(value.has_value(), expected.has_value()) << text.substr(0, 20);
+        if (value && expected) {
+            EXPECT_EQ(*value, *expected) << text.substr(0, 20);
+            EXPECT_EQ(std::signbit(*value), std::signbit(*expected)) << text.substr(0, 20);
+        }
+    }
 }
 
 TEST(NumberText, WritesIntegersAndShortestDoubles) {
