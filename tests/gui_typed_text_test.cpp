@@ -151,8 +151,12 @@ TEST_F(TypedTextTest, EveryDriverHoldsWhatTheRuleSays) {
 
         plainLine.setText(QString::fromUtf8(c.typed));
         plainStory.setPlainText(QString::fromUtf8(c.typed));
-        if (c.plainLine) EXPECT_EQ(plainLine.text().toStdString(), c.line);
-        if (c.plainStory) EXPECT_EQ(plainStory.toPlainText().toStdString(), c.story);
+        if (c.plainLine) {
+            EXPECT_EQ(plainLine.text().toStdString(), c.line);
+        }
+        if (c.plainStory) {
+            EXPECT_EQ(plainStory.toPlainText().toStdString(), c.story);
+        }
 
         // A replay line ends at CR or LF: those cases cannot be typed by one.
         if (c.typed.find_first_of("\r\n") != std::string::npos) continue;
