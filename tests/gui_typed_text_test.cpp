@@ -105,6 +105,7 @@ std::vector<Case> Cases() {
         {"paragraph separator", "a" + kParaSep + "b", "a" + kParaSep + "b", "a\nb", true, true},
         {"frame mark", "a" + kFrame + "b", "a" + kFrame + "b", "a\nb", true, true},
         {"tab", "a\tb", "a\tb", "a\tb", true, true},
+        {"NUL", std::string("a\0b", 3), std::string("a\0b", 3), std::string("a\0b", 3), true, true},
         {"astral character", kAstral, kAstral, kAstral, true, true},
         {"CR LF", "a\r\nb", "a b", "a\nb", false, true},
         {"CR", "a\rb", "a b", "a\nb", false, true},
@@ -149,12 +150,12 @@ TEST_F(TypedTextTest, EveryDriverHoldsWhatTheRuleSays) {
         EXPECT_EQ(qt::TextOf(line), c.line) << "pasted";
         EXPECT_EQ(qt::TextOf(story), c.story) << "pasted";
 
-        plainLine.setText(QString::fromUtf8(c.typed));
-        plainStory.setPlainText(QString::fromUtf8(c.typed));
         if (c.plainLine) {
+            plainLine.setText(QString::fromUtf8(c.typed));
             EXPECT_EQ(plainLine.text().toStdString(), c.line);
         }
         if (c.plainStory) {
+            plainStory.setPlainText(QString::fromUtf8(c.typed));
             EXPECT_EQ(plainStory.toPlainText().toStdString(), c.story);
         }
 
