@@ -193,7 +193,9 @@ private:
         driver_.Click(form, control);
     }
 
+    // "S.C TEXT": the text starts after the one blank that ends the name.
     void Type(std::string_view args) {
+        args.remove_prefix(std::min(args.size(), args.find_first_not_of(kBlanks)));
         const auto [ref, text] = FirstWord(args);
         auto [form, control] = Target(ref, {Kind::TextBox});
         driver_.Type(form, control, std::string(text));
