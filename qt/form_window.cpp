@@ -5,8 +5,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
-#include <QPlainTextEdit>
 
+#include "qt/text_box.h"
 #include "qt/widgets.h"
 
 namespace pomrin::qt {
@@ -55,18 +55,7 @@ QWidget* FormWindow::Build(const ControlDesign& c, std::size_t position) {
     switch (c.kind) {
         case Kind::Label: widget = new CaptionLabel(c, font, this); break;
         case Kind::CommandButton: widget = new GameButton(c, pictures_, this); break;
-        case Kind::TextBox:
-            if (c.multiline) {
-                auto* box = new QPlainTextEdit(this);
-                box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-                box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-                box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-                box->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-                widget = box;
-            } else {
-                widget = new QLineEdit(this);
-            }
-            break;
+        case Kind::TextBox: widget = MakeTextBox(c, this); break;
         case Kind::Frame: widget = new FrameBox(this); break;
         case Kind::PictureBox: widget = new PictureWidget(pictures_, c.picture, true, this); break;
         case Kind::Image: widget = new PictureWidget(pictures_, c.picture, false, this); break;
@@ -109,13 +98,9 @@ void FormWindow::Stack() {
 void FormWindow::Connect(QWidget* widget, std::size_t position) {
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         connect(button, &QAbstractButton::clicked, this, [this, position] { onClick_(form_, position); });
-    } else if (auto* line = qobject_cast<QLineEdit*>(widget)) {
-        connect(line, &QLineEdit::textChanged, this, [this, position](const QString& text) {
-            if (Control* c = Model(position); c && !syncing_) c->Text = text.toStdString();
-        });
-    } else if (auto* box = qobject_cast<QPlainTextEdit*>(widget)) {
-        connect(box, &QPlainTextEdit::textChanged, this, [this, position, box] {
-            if (Control* c = Model(position); c && !syncing_) c->Text = box->toPlainText().toStdString();
+    } else if (form_.Design().controls[position].kind == Kind::TextBox) {
+        OnEdited(widget, [this, position](const std::string& text) {
+            if (Control* c = Model(position); c && !syncing_) c->Text = text;
         });
     } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
         connect(list, &QListWidget::currentRowChanged, this, [this, position](int row) {
@@ -159,13 +144,10 @@ void FormWindow::SyncFromModel() {
                 break;
             }
             case Kind::TextBox:
-                if (auto* line = qobject_cast<QLineEdit*>(w)) {
-                    if (line->text() != ToQString(c.Text)) {
-                        line->setText(ToQString(c.Text));
-                        line->setCursorPosition(0);  // a long text shows its beginning
-                    }
-                } else if (auto* box = qobject_cast<QPlainTextEdit*>(w)) {
-                    if (box->toPlainText() != ToQString(c.Text)) box->setPlainText(ToQString(c.Text));
+                if (TextOf(w) != c.Text) {
+                    ShowText(w, c.Text);
+                    // A long text in a one-line box shows its beginning.
+                    if (auto* line = qobject_cast<QLineEdit*>(w)) line->setCursorPosition(0);
                 }
                 break;
             case Kind::ListBox: {

@@ -5,20 +5,20 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
-#include <QPlainTextEdit>
-#include <cstdlib>
+#include <iostream>
 #include <map>
 #include <memory>
-#include <optional>
 
+#include "qt/desktop.h"
 #include "qt/form_window.h"
 #include "qt/look.h"
 #include "qt/message_box.h"
 #include "qt/pictures.h"
 #include "qt/placement.h"
+#include "qt/text_box.h"
 #include "qt/widgets.h"
+#include "script/recorder.h"
 #include "script/runner.h"
 
 // The pictures live in a static library; make sure the linker keeps them.
@@ -34,13 +34,17 @@ using qt::FormWindow;
 // with them after every event and before every message box.
 class QtFront : public Host {
 public:
-    QtFront(App& app, bool autoAnswer) : app_(app), autoAnswer_(autoAnswer) {
+    // With a recorder, every step the player takes is written down.
+    QtFront(App& app, bool autoAnswer, Recorder* recorder = nullptr)
+        : app_(app), autoAnswer_(autoAnswer), recorder_(recorder) {
         qt::UseGameLook();
         app_.SetHost(this);
     }
     ~QtFront() override { app_.SetHost(nullptr); }
 
     void SyncAll() {
+        const bool outer = !syncing_;
+        syncing_ = true;
         for (Form* form : app_.Screens()) {
             if (!form->IsLoaded()) {
                 if (auto it = windows_.find(form); it != windows_.end()) it->second->SyncFromModel();
@@ -50,6 +54,7 @@ public:
             if (form->IsVisible() && !window.isVisible()) placement_.Place(window);
             window.SyncFromModel();
         }
+        if (outer) syncing_ = false;
         if (app_.Ended() && !autoAnswer_) QApplication::exit(0);
     }
 
@@ -72,17 +77,50 @@ private:
                 [this](Form& f, std::size_t position) {
                     auto& controls = f.Controls();
                     if (position >= controls.size()) return;
+                    Control& control = controls[position];
                     placement_.BeginEvent(Window(f));
-                    app_.Click(f, controls[position]);
+                    if (recorder_)
+                        recorder_->Click(f, control, [&] { app_.Click(f, control); });
+                    else
+                        app_.Click(f, control);
                     SyncAll();
                 },
                 [this](Form& f) {
                     placement_.BeginEvent(Window(f));
-                    app_.CloseBox(f);
+                    if (recorder_)
+                        recorder_->Close(f, [&] { app_.CloseBox(f); });
+                    else
+                        app_.CloseBox(f);
                     SyncAll();
                 });
+            if (recorder_) RecordEdits(form, *window);
         }
         return *window;
+    }
+
+    // The player's typing and selections, told after the window has
+    // written them into the screen's controls.
+    void RecordEdits(Form& form, FormWindow& window) {
+        for (std::size_t position = 0; position < form.Controls().size(); ++position) {
+            QWidget* widget = window.WidgetFor(form.Controls()[position]);
+            Form* screen = &form;
+            if (form.Controls()[position].kind() == Kind::TextBox) {
+                qt::OnEdited(widget, [this, screen, position](const std::string&) {
+                    if (Control* control = Edited(*screen, position)) recorder_->Typed(*screen, *control);
+                });
+            } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
+                QObject::connect(list, &QListWidget::currentRowChanged, list, [this, screen, position] {
+                    if (Control* control = Edited(*screen, position)) recorder_->Selected(*screen, *control);
+                });
+            }
+        }
+    }
+
+    // The control the player has just changed; null while the windows are
+    // only brought in step with the game.
+    Control* Edited(Form& form, std::size_t position) {
+        if (syncing_ || position >= form.Controls().size()) return nullptr;
+        return &form.Controls()[position];
     }
 
     QWidget* ActiveWindow() {
@@ -94,6 +132,8 @@ private:
 
     App& app_;
     bool autoAnswer_;
+    Recorder* recorder_;
+    bool syncing_ = false;
     qt::WindowPlacement placement_;
     qt::PictureCache pictures_;  // outlives the windows that paint with it
     std::map<Form*, std::unique_ptr<FormWindow>> windows_;
@@ -121,9 +161,7 @@ public:
     }
 
     void Type(Form& form, Control& control, const std::string& text) override {
-        QWidget* widget = Widget(form, control);
-        if (auto* line = qobject_cast<QLineEdit*>(widget)) line->setText(qt::ToQString(text));
-        if (auto* box = qobject_cast<QPlainTextEdit*>(widget)) box->setPlainText(qt::ToQString(text));
+        if (QWidget* box = Widget(form, control)) qt::TypeInto(box, text);
     }
 
     void Select(Form& form, Control& control, int index) override {
@@ -147,8 +185,7 @@ public:
                     return button->text().replace("&&", "&").toStdString();
                 break;
             case Prop::Text:
-                if (auto* line = qobject_cast<QLineEdit*>(w)) return line->text().toStdString();
-                if (auto* box = qobject_cast<QPlainTextEdit*>(w)) return box->toPlainText().toStdString();
+                if (control.kind() == Kind::TextBox) return qt::TextOf(w);
                 break;
             case Prop::Value:
                 if (auto* box = qobject_cast<QCheckBox*>(w)) return box->isChecked() ? "1" : "0";
@@ -186,34 +223,34 @@ private:
     QtFront& front_;
 };
 
-void UseOffscreenWithoutDisplay() {
-    if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-}
-
 }  // namespace
 
-int PlayInWindows(int& argc, char** argv, App& app) {
-    QApplication application(argc, argv);
+int PlayInWindows(int& argc, char** argv, App& app, Recorder* recorder) {
+    const auto application = qt::OpenApplication(argc, argv);
+    if (!qt::OnDisplay()) {
+        std::cerr << "pomrin: cannot open a window: no display\n";
+        return 1;
+    }
     QApplication::setQuitOnLastWindowClosed(false);
     LoadPictures();
-    QtFront front(app, false);
+    QApplication::setWindowIcon(qt::GameIcon());
+    QtFront front(app, false, recorder);
     app.Start();
     front.SyncAll();
     if (app.Ended()) return 0;
     return QApplication::exec();
 }
 
-int RunScriptInWindows(int& argc, char** argv, App& app, std::istream& in, std::ostream& out) {
-    UseOffscreenWithoutDisplay();
+int RunScriptInWindows(int& argc, char** argv, App& app, std::istream& in, std::ostream& out, Recorder* recorder) {
     // A caller may already run the application object (the window tests do).
-    std::optional<QApplication> application;
-    if (!QApplication::instance()) application.emplace(argc, argv);
+    std::unique_ptr<QApplication> application;
+    if (!QApplication::instance()) application = qt::OpenApplication(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     LoadPictures();
+    QApplication::setWindowIcon(qt::GameIcon());
     int status = 0;
     {
-        QtFront front(app, true);
+        QtFront front(app, true, recorder);
         QtDriver driver(app, front);
         status = RunScript(in, out, driver);
     }

@@ -6,11 +6,16 @@
 
 namespace pomrin {
 
-// Plays the game in real windows until no screen is left.
-int PlayInWindows(int& argc, char** argv, App& app);
+class Recorder;
 
-// Plays a replay script through the real windows (offscreen when there is
-// no display); prints the same transcript as a headless run.
-int RunScriptInWindows(int& argc, char** argv, App& app, std::istream& in, std::ostream& out);
+// Plays the game in real windows until no screen is left; 1 with a
+// message when no display can be reached. A recorder writes the session
+// down as a replay script.
+int PlayInWindows(int& argc, char** argv, App& app, Recorder* recorder = nullptr);
+
+// Plays a replay script through the real windows (offscreen when no
+// display can be reached); prints the same transcript as a headless run.
+int RunScriptInWindows(int& argc, char** argv, App& app, std::istream& in, std::ostream& out,
+                       Recorder* recorder = nullptr);
 
 }  // namespace pomrin

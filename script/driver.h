@@ -2,6 +2,7 @@
 #include <string>
 
 #include "shell/app.h"
+#include "shell/typed_text.h"
 
 namespace pomrin {
 
@@ -17,7 +18,10 @@ public:
     App& Game() { return app_; }
     virtual void Start() { app_.Start(); }
     virtual void Click(Form& form, Control& control) { app_.Click(form, control); }
-    virtual void Type(Form&, Control& control, const std::string& text) { control.Text = text; }
+    // The text replaces the box's text, as the box would hold it.
+    virtual void Type(Form&, Control& control, const std::string& text) {
+        control.Text = TypedText(text, control.design().multiline);
+    }
     virtual void Select(Form&, Control& control, int index) { control.ListIndex = index; }
     virtual void Close(Form& form) { app_.CloseBox(form); }
     // A property as the player sees it.

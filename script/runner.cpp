@@ -1,6 +1,10 @@
 #include "script/runner.h"
 
+#include <algorithm>
+#include <array>
+#include <cctype>
 #include <charconv>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,6 +12,7 @@
 #include <vector>
 
 #include "shell/numtext.h"
+#include "shell/typed_text.h"
 
 namespace pomrin {
 namespace {
@@ -81,10 +86,15 @@ class Runner {
 public:
     Runner(std::ostream& out, Driver& driver) : out_(out), driver_(driver), app_(driver.Game()) {}
 
-    void Line(std::string_view line) {
-        if (line.empty() || line.front() == '#') return;
+    void Line(std::size_t number, std::string_view line) {
+        if (!IsUtf8(line)) {
+            out_ << "error: line " << number << " is not valid UTF-8\n";
+            return;
+        }
+        const auto first = line.find_first_not_of(kBlanks);
+        if (first == std::string_view::npos || line[first] == '#') return;
         try {
-            Command(line);
+            Command(line.substr(first));
         } catch (const Error& e) {
             out_ << "error: " << e.reason << '\n';
         }
@@ -100,24 +110,47 @@ public:
 
 private:
     void Command(std::string_view line) {
-        const auto blank = line.find(' ');
-        const std::string_view verb = line.substr(0, blank);
-        const std::string_view rest = blank == std::string_view::npos ? std::string_view{} : line.substr(blank + 1);
-        if (verb == "rnd") return Rnd(rest);
-        if (verb == "print") return Print(rest);
+        const auto [verb, rest] = FirstWord(line);
+        if (verb == "rnd") return Rnd(Words(rest));
+        if (verb == "print") return Print(Arguments<1>(Words(rest))[0]);
         if (app_.Ended()) throw Error{"the program has ended"};
-        if (verb == "click") return Click(rest);
+        // A typed text is taken exactly as written, blanks included.
         if (verb == "type") return Type(rest);
-        if (verb == "select") return Select(rest);
-        if (verb == "close") return Close(rest);
-        if (verb == "snap") return Snap(rest);
+        const std::vector<std::string_view> words = Words(rest);
+        if (verb == "click") return Click(Arguments<1>(words)[0]);
+        if (verb == "select") return Select(Arguments<2>(words));
+        if (verb == "close") return Close(Arguments<1>(words)[0]);
+        if (verb == "snap") return Snap(Arguments<2>(words));
         throw Error{"unknown command " + std::string(verb)};
     }
 
+    static constexpr std::string_view kBlanks = " \t";
+
+    // The first word and the rest after the blank that ends it.
     static std::pair<std::string_view, std::string_view> FirstWord(std::string_view text) {
-        const auto blank = text.find(' ');
+        const auto blank = text.find_first_of(kBlanks);
         if (blank == std::string_view::npos) return {text, {}};
         return {text.substr(0, blank), text.substr(blank + 1)};
+    }
+
+    static std::vector<std::string_view> Words(std::string_view text) {
+        std::vector<std::string_view> words;
+        for (auto start = text.find_first_not_of(kBlanks); start != std::string_view::npos;
+             start = text.find_first_not_of(kBlanks, start)) {
+            const auto end = std::min(text.find_first_of(kBlanks, start), text.size());
+            words.push_back(text.substr(start, end - start));
+            start = end;
+        }
+        return words;
+    }
+
+    // Exactly n arguments: missing ones are empty, one too many is refused.
+    template <std::size_t n>
+    static std::array<std::string_view, n> Arguments(const std::vector<std::string_view>& words) {
+        if (words.size() > n) throw Error{"unexpected '" + std::string(words[n]) + "'"};
+        std::array<std::string_view, n> arguments{};
+        std::copy(words.begin(), words.end(), arguments.begin());
+        return arguments;
     }
 
     Form& ScreenByName(std::string_view name) {
@@ -160,14 +193,16 @@ private:
         driver_.Click(form, control);
     }
 
+    // "S.C TEXT": the text starts after the one blank that ends the name.
     void Type(std::string_view args) {
+        args.remove_prefix(std::min(args.size(), args.find_first_not_of(kBlanks)));
         const auto [ref, text] = FirstWord(args);
         auto [form, control] = Target(ref, {Kind::TextBox});
         driver_.Type(form, control, std::string(text));
     }
 
-    void Select(std::string_view args) {
-        const auto [ref, number] = FirstWord(args);
+    void Select(const std::array<std::string_view, 2>& args) {
+        const auto [ref, number] = args;
         auto [form, control] = Target(ref, {Kind::ListBox});
         int index = 0;
         const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), index);
@@ -179,30 +214,41 @@ private:
 
     void Close(std::string_view name) { driver_.Close(ShownScreen(name)); }
 
-    void Snap(std::string_view args) {
-        const auto [name, file] = FirstWord(args);
+    void Snap(const std::array<std::string_view, 2>& args) {
+        const auto [name, file] = args;
         if (file.empty()) throw Error{"snap needs a screen and a file"};
         Form& form = ShownScreen(name);
         std::string why;
         if (!driver_.Snap(form, std::string(file), why)) throw Error{why};
     }
 
-    void Rnd(std::string_view args) {
+    // Values in [0, 1), in decimal or exponent notation (0.25, 1e-5).
+    void Rnd(const std::vector<std::string_view>& words) {
         std::vector<double> values;
-        while (!args.empty()) {
-            auto [word, rest] = FirstWord(args);
-            args = rest;
-            if (word.empty()) continue;
-            const auto value = ParseNumber(word);
-            if (!value || *value < 0 || *value >= 1) throw Error{"not a value in [0, 1): " + std::string(word)};
-            values.push_back(*value);
+        for (std::string_view word : words) {
+            double value = -1;
+            const char* end = word.data() + word.size();
+            const bool number = std::isdigit(static_cast<unsigned char>(word.front())) || word.front() == '.';
+            const auto parsed = std::from_chars(word.data(), end, value);
+            if (!number || parsed.ec != std::errc() || parsed.ptr != end || value < 0 || value >= 1)
+                throw Error{"not a value in [0, 1): " + std::string(word)};
+            values.push_back(value);
         }
         for (double v : values) app_.Rnd().Force(v);
     }
 
+    // Every value on one line: a line break written as \n, a carriage
+    // return as \r, a backslash as \\.
     void Print(std::string_view arg) {
         const std::string value = Value(arg);
-        out_ << arg << " = " << value << '\n';
+        out_ << arg << " = ";
+        for (char c : value) {
+            if (c == '\n') out_ << "\\n";
+            else if (c == '\r') out_ << "\\r";
+            else if (c == '\\') out_ << "\\\\";
+            else out_ << c;
+        }
+        out_ << '\n';
     }
 
     std::string Value(std::string_view arg) {
@@ -248,11 +294,25 @@ int RunScript(std::istream& in, std::ostream& out, Driver& driver) {
     Runner runner(out, driver);
     driver.Start();
     runner.NoteEnd();
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        runner.Line(line);
+    std::size_t number = 0;
+    for (std::string chunk; out && std::getline(in, chunk);) {
+        std::string_view rest = chunk;
+        if (number == 0 && rest.starts_with("\xEF\xBB\xBF")) rest.remove_prefix(3);  // a byte-order mark
+        // CR LF, CR and LF all end a line.
+        for (auto cr = rest.find('\r'); cr != std::string_view::npos; cr = rest.find('\r')) {
+            runner.Line(++number, rest.substr(0, cr));
+            rest.remove_prefix(cr + 1);
+        }
+        if (!rest.empty() || chunk.empty() || chunk.back() != '\r') runner.Line(++number, rest);
     }
-    out.flush();
+    if (in.bad()) {
+        std::cerr << "pomrin: read error in the script after line " << number << '\n';
+        return kScriptUnreadable;
+    }
+    if (!out.flush()) {
+        std::cerr << "pomrin: cannot write the transcript\n";
+        return kTranscriptUnwritable;
+    }
     return 0;
 }
 

@@ -10,7 +10,12 @@ namespace pomrin {
 // each line is one command (click, type, select, close, rnd, print, snap).
 // Writes the transcript to out: "msg: TEXT" per message box, "ARG = VALUE"
 // per print, "error: REASON" per refused command and "end" when the program
-// ends. Returns the exit status (0: the script was read to its end).
+// ends. A line ends at CR LF, CR or LF; a line that is not UTF-8 is
+// refused by its number. Returns the exit status: 0 when the script was
+// read to its end, else one of the two below, with a message on standard
+// error.
+inline constexpr int kScriptUnreadable = 2;
+inline constexpr int kTranscriptUnwritable = 74;
 int RunScript(std::istream& in, std::ostream& out, Driver& driver);
 
 }  // namespace pomrin

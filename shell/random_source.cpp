@@ -10,13 +10,16 @@ namespace pomrin {
 RandomSource::RandomSource() : engine_(kStartSeed) {}
 
 double RandomSource::Next() {
+    double value = 0;
     if (!forced_.empty()) {
-        const double value = forced_.front();
+        value = forced_.front();
         forced_.pop_front();
-        return value;
+    } else {
+        // 53 random bits scaled into [0, 1): never 1.
+        value = static_cast<double>(engine_() >> 11) * 0x1.0p-53;
     }
-    // 53 random bits scaled into [0, 1): never 1.
-    return static_cast<double>(engine_() >> 11) * 0x1.0p-53;
+    if (observer_) observer_(value);
+    return value;
 }
 
 void RandomSource::Reseed() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <random>
 
@@ -25,6 +26,9 @@ public:
 
     void Force(double value);
 
+    // Told every value handed out, forced or not (a session being recorded).
+    void OnDraw(std::function<void(double)> observer) { observer_ = std::move(observer); }
+
     // The next value times 100, rounded halves to even (0 to 100), modulo n.
     int PercentRoll(int n);
     // The next value times 100 with the fraction cut off (0 to 99), modulo n.
@@ -35,6 +39,7 @@ private:
     std::deque<double> forced_;
     std::optional<std::uint64_t> fixedSeed_;
     std::uint64_t reseeds_ = 0;
+    std::function<void(double)> observer_;
 };
 
 }  // namespace pomrin

@@ -1,21 +1,80 @@
 #!/bin/sh
 # The program's command line: replays from a file or standard input, their
-# exit status, and the refusal of bad arguments.
+# exit status, help and version, bad arguments, failures to read or write,
+# windows without a display, and a recorded session played again.
 pomrin=$1
 fail() { echo "FAIL: $*"; exit 1; }
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
 
 out=$(printf 'print Form1.Visible\n' | "$pomrin" --script -) || fail "stdin replay exited $?"
 [ "$out" = "Form1.Visible = true" ] || fail "stdin replay printed: $out"
 
-"$pomrin" --script /nonexistent/replay.txt 2>/dev/null
-[ $? -eq 2 ] || fail "an unreadable script must exit 2"
-
 out=$(printf 'close Form1\nclick Form1.Command1\n' | "$pomrin" --script - --seed 7) || fail "a seeded replay exited $?"
 [ "$out" = "$(printf 'end\nerror: the program has ended')" ] || fail "seeded replay printed: $out"
 
-for args in "--seed" "--seed x --script -" "--gui" "--frobnicate"; do
+# Help and version on standard output; a bad command line gets the usage on
+# standard error and exit status 2.
+"$pomrin" --help >"$work/out" 2>"$work/err" || fail "--help exited $?"
+grep -q '^usage: pomrin' "$work/out" && [ ! -s "$work/err" ] || fail "--help printed elsewhere"
+"$pomrin" --version >"$work/out" 2>"$work/err" || fail "--version exited $?"
+grep -Eq '^pomrin [0-9]+\.[0-9]+\.[0-9]+$' "$work/out" && [ ! -s "$work/err" ] || fail "--version printed: $(cat "$work/out")"
+for args in "--seed" "--seed x --script -" "--gui" "--frobnicate" "--script - --record $work/r"; do
     # shellcheck disable=SC2086
-    "$pomrin" $args </dev/null >/dev/null 2>&1
+    "$pomrin" $args </dev/null >"$work/out" 2>"$work/err"
     [ $? -eq 2 ] || fail "bad arguments ($args) must exit 2"
+    grep -q '^usage: pomrin' "$work/err" && [ ! -s "$work/out" ] || fail "bad arguments ($args): no usage on stderr"
 done
+
+# A script that cannot be read, a transcript that cannot be written: a
+# message on standard error, never success.
+expect_failure() {  # STATUS WHAT COMMAND...
+    status=$1 what=$2
+    shift 2
+    "$@" 2>"$work/err"
+    got=$?
+    [ $got -eq "$status" ] || fail "$what exited $got, not $status"
+    grep -q '^pomrin: ' "$work/err" || fail "$what gave no message"
+}
+expect_failure 2 "an unreadable script" "$pomrin" --script /nonexistent/replay.txt
+expect_failure 2 "a directory as script" "$pomrin" --script "$work"
+expect_failure 2 "a directory on standard input" sh -c '"$1" --script - <"$2"' - "$pomrin" "$work"
+printf 'print Form1.Visible\n' >"$work/print"
+expect_failure 74 "a full disk" sh -c '"$1" --script "$2" >/dev/full' - "$pomrin" "$work/print"
+expect_failure 74 "a closed standard output" sh -c '"$1" --script "$2" >&-' - "$pomrin" "$work/print"
+
+# No display that answers: replays fall back to offscreen windows, playing
+# says so in one line.
+nowhere="env -u QT_QPA_PLATFORM DISPLAY=:9999 WAYLAND_DISPLAY=pomrin-nowhere"
+out=$($nowhere "$pomrin" --script "$work/print" --gui 2>/dev/null) || fail "--gui without a display exited $?"
+[ "$out" = "Form1.Visible = true" ] || fail "--gui without a display printed: $out"
+$nowhere "$pomrin" >"$work/out" 2>"$work/err"
+[ $? -eq 1 ] || fail "playing without a display must exit 1"
+[ "$(cat "$work/err")" = "pomrin: cannot open a window: no display" ] || fail "no display said: $(cat "$work/err")"
+
+# A session recorded through the windows plays again to the same
+# transcript, headless and in the windows, without its seed: the draws are
+# in the recording.
+cat >"$work/session" <<'SCRIPT'
+click Form1.Command2
+click Form3.Command1(4)
+type Form3.Text1  typed, blanks kept 
+click Form3.Command2(4)
+type Form3.Text2 first
+type Form3.Text2 second
+click Form3.Command2(7)
+close Form3
+print Form3.DayCount
+print Form3.PrizeCount
+SCRIPT
+"$pomrin" --script "$work/session" --gui --seed 4242 --record "$work/recorded" >"$work/first" 2>/dev/null ||
+    fail "recording exited $?"
+"$pomrin" --script "$work/session" | cmp -s - "$work/first" && fail "the seed drew nothing new"
+grep -qxF 'type Form3.Text1  typed, blanks kept ' "$work/recorded" || fail "the typed text was not kept"
+grep -q '^rnd ' "$work/recorded" || fail "the recording holds no draws"
+grep '^print ' "$work/session" >>"$work/recorded"
+"$pomrin" --script "$work/recorded" >"$work/again" || fail "the recording replayed with exit $?"
+cmp -s "$work/first" "$work/again" || fail "the recording replays differently: $(diff "$work/first" "$work/again")"
+"$pomrin" --script "$work/recorded" --gui >"$work/again" 2>/dev/null || fail "the recording replayed in windows with exit $?"
+cmp -s "$work/first" "$work/again" || fail "the recording replays differently in windows"
 echo ok

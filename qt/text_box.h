@@ -1,0 +1,30 @@
+#pragma once
+#include <QWidget>
+#include <functional>
+#include <string>
+
+#include "shell/design.h"
+
+namespace pomrin::qt {
+
+// The windows' text boxes hold exactly what the screens' text boxes hold
+// (shell/typed_text.h): a one-line edit, or a wrapping multi-line box, each
+// with its limit, and whatever the player types or pastes is brought under
+// the same rules at once. A box that holds a long stretch without a place
+// to break wraps anywhere, which keeps wrapping linear.
+QWidget* MakeTextBox(const ControlDesign& design, QWidget* parent);
+
+// Replaces the box's text as typing or pasting the text would (the
+// same rule as TypedText).
+void TypeInto(QWidget* box, const std::string& typed);
+
+// Shows a text as the screen holds it (the game's own, or what was typed).
+void ShowText(QWidget* box, const std::string& text);
+
+// The text as the box holds it.
+std::string TextOf(QWidget* box);
+
+// Calls edited with the box's text after every change to it.
+void OnEdited(QWidget* box, std::function<void(const std::string& text)> edited);
+
+}  // namespace pomrin::qt

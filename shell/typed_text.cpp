@@ -1,0 +1,103 @@
+#include "shell/typed_text.h"
+
+#include <optional>
+
+namespace pomrin {
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+constexpr char32_t kByteOrderMark = 0xFEFF;
+
+struct Decoded {
+    char32_t code;
+    std::size_t length;
+};
+
+// The well-formed sequence starting at text[at], if there is one.
+std::optional<Decoded> DecodeAt(std::string_view text, std::size_t at) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[at + i]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80) return Decoded{lead, 1};
+    std::size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF;  // the allowed range of the second byte
+    char32_t code = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2, code = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3, code = lead & 0x0F;
+        if (lead == 0xE0) low = 0xA0;   // no overlong forms
+        if (lead == 0xED) high = 0x9F;  // no surrogates
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4, code = lead & 0x07;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;  // nothing above U+10FFFF
+    } else {
+        return std::nullopt;
+    }
+    if (at + length > text.size()) return std::nullopt;
+    for (std::size_t i = 1; i < length; ++i) {
+        const unsigned char next = byte(i);
+        if (next < (i == 1 ? low : 0x80) || next > (i == 1 ? high : 0xBF)) return std::nullopt;
+        code = (code << 6) | (next & 0x3F);
+    }
+    return Decoded{code, length};
+}
+
+void Append(std::string& out, char32_t code) {
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xC0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (code >> 18));
+        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+}
+
+std::string Held(std::string_view typed, bool multiline, bool dropMark) {
+    const std::size_t limit = multiline ? kMultiLineBoxLimit : kLineBoxLimit;
+    std::string held;
+    std::size_t units = 0;  // UTF-16 units held so far
+    for (std::size_t at = 0; at < typed.size();) {
+        const auto decoded = DecodeAt(typed, at);
+        char32_t code = decoded ? decoded->code : kReplacement;
+        at += decoded ? decoded->length : 1;
+        if (dropMark && code == kByteOrderMark && decoded && at == decoded->length) continue;
+        if (code == U'\r' && at < typed.size() && typed[at] == '\n') ++at;  // CR LF: one break
+        const bool lineBreak = code == U'\r' || code == U'\n';
+        if (multiline) {
+            if (lineBreak || code == 0x2028 || code == 0x2029 || code == 0xFDD0 || code == 0xFDD1) code = U'\n';
+            if (code == 0x00A0) code = U' ';
+        } else if (lineBreak) {
+            code = U' ';
+        }
+        units += code >= 0x10000 ? 2 : 1;
+        if (units > limit) break;
+        Append(held, code);
+    }
+    return held;
+}
+
+}  // namespace
+
+std::string TypedText(std::string_view typed, bool multiline) { return Held(typed, multiline, true); }
+
+std::string BoxText(std::string_view text, bool multiline) { return Held(text, multiline, false); }
+
+bool IsUtf8(std::string_view text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const auto decoded = DecodeAt(text, at);
+        if (!decoded) return false;
+        at += decoded->length;
+    }
+    return true;
+}
+
+}  // namespace pomrin

@@ -1,0 +1,177 @@
+// What a text box holds after a text is typed into it, one case per class of
+// bytes, through a single-line and a multi-line box: the rule the screens
+// apply, the window's boxes (the text set, or pasted by the player), plain
+// Qt edit boxes where they do the same by themselves, and a replay typing it
+// headless and through the windows.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <memory>
+#include <sstream>
+
+#include "app/screens.h"
+#include "qt/front.h"
+#include "qt/text_box.h"
+#include "script/runner.h"
+#include "shell/typed_text.h"
+
+namespace pomrin {
+namespace {
+
+// A screen with one box of each kind.
+const FormDesign& ProbeDesign() {
+    static const FormDesign design{
+        .name = "Probe",
+        .caption = "Probe",
+        .width = 4800,
+        .height = 3600,
+        .controls = {
+            {.kind = Kind::TextBox, .name = "Line", .left = 120, .top = 120, .width = 4500, .height = 375},
+            {.kind = Kind::TextBox, .name = "Story", .left = 120, .top = 600, .width = 4500, .height = 2800,
+             .multiline = true},
+        },
+    };
+    return design;
+}
+
+class Probe : public Form {
+public:
+    explicit Probe(App& app) : Form(app, ProbeDesign(), {}) {}
+};
+
+std::string Replay(const std::string& script, bool windows) {
+    App app;
+    RegisterScreens(app);
+    app.Register("Probe", [](App& a) { return std::make_unique<Probe>(a); });
+    app.SetEntry("Probe");
+    std::istringstream in(script);
+    std::ostringstream out;
+    if (windows) {
+        int argc = 1;
+        char name[] = "pomrin";
+        char* argv[] = {name, nullptr};
+        RunScriptInWindows(argc, argv, app, in, out);
+    } else {
+        Driver driver(app);
+        RunScript(in, out, driver);
+    }
+    return out.str();
+}
+
+// A printed value: line breaks and backslashes escaped.
+std::string Printed(const std::string& value) {
+    std::string printed;
+    for (char c : value) printed += c == '\n' ? "\\n" : c == '\\' ? "\\\\" : std::string(1, c);
+    return printed;
+}
+
+const std::string kBad = "\xEF\xBF\xBD";  // U+FFFD
+const std::string kMark = "\xEF\xBB\xBF";
+const std::string kNoBreak = "\xC2\xA0";
+const std::string kLineSep = "\xE2\x80\xA8";
+const std::string kParaSep = "\xE2\x80\xA9";
+const std::string kFrame = "\xEF\xB7\x90";  // U+FDD0
+const std::string kAstral = "\xF0\x9F\x98\x80";
+
+std::string As(std::size_t n) { return std::string(n, 'a'); }
+
+struct Case {
+    const char* name;
+    std::string typed;
+    std::string line;   // what a single-line box holds
+    std::string story;  // what a multi-line box holds
+    bool plainLine;     // a plain QLineEdit holds the same by itself
+    bool plainStory;    // a plain QPlainTextEdit holds the same by itself
+};
+
+std::vector<Case> Cases() {
+    const std::size_t line = kLineBoxLimit, story = kMultiLineBoxLimit;
+    return {
+        {"blanks kept", "  a b  ", "  a b  ", "  a b  ", true, true},
+        {"backslash", "a\\b", "a\\b", "a\\b", true, true},
+        {"stray byte", "a\xFF" "b", "a" + kBad + "b", "a" + kBad + "b", true, true},
+        {"cut sequence", "a\xE3\x81", "a" + kBad + kBad, "a" + kBad + kBad, true, true},
+        {"encoded surrogate", "\xED\xA0\x80", kBad + kBad + kBad, kBad + kBad + kBad, true, true},
+        {"overlong form", "\xC0\xAF", kBad + kBad, kBad + kBad, true, true},
+        {"beyond U+10FFFF", "\xF4\x90\x80\x80", kBad + kBad + kBad + kBad, kBad + kBad + kBad + kBad, true, true},
+        {"opening mark", kMark + "ab", "ab", "ab", true, true},
+        {"two opening marks", kMark + kMark + "ab", kMark + "ab", kMark + "ab", true, true},
+        {"inner mark", "a" + kMark + "b", "a" + kMark + "b", "a" + kMark + "b", true, true},
+        {"no-break space", "a" + kNoBreak + "b", "a" + kNoBreak + "b", "a b", true, true},
+        {"line separator", "a" + kLineSep + "b", "a" + kLineSep + "b", "a\nb", true, true},
+        {"paragraph separator", "a" + kParaSep + "b", "a" + kParaSep + "b", "a\nb", true, true},
+        {"frame mark", "a" + kFrame + "b", "a" + kFrame + "b", "a\nb", true, true},
+        {"tab", "a\tb", "a\tb", "a\tb", true, true},
+        {"NUL", std::string("a\0b", 3), std::string("a\0b", 3), std::string("a\0b", 3), true, true},
+        {"astral character", kAstral, kAstral, kAstral, true, true},
+        {"CR LF", "a\r\nb", "a b", "a\nb", false, true},
+        {"CR", "a\rb", "a b", "a\nb", false, true},
+        {"two LF", "a\n\nb", "a  b", "a\n\nb", false, true},
+        {"past both limits", As(story + 10), As(line), As(story), true, false},
+        {"a pair across the line limit", As(line - 1) + kAstral + "b", As(line - 1),
+         As(line - 1) + kAstral + "b", false, true},
+        {"a pair across the story limit", As(story - 1) + kAstral, As(line), As(story - 1), true, false},
+    };
+}
+
+class TypedTextTest : public ::testing::Test {
+protected:
+    int argc = 1;
+    char name[7] = "pomrin";
+    char* argv[2] = {name, nullptr};
+    QApplication application{argc, argv};
+};
+
+TEST_F(TypedTextTest, EveryDriverHoldsWhatTheRuleSays) {
+    QWidget window;
+    QWidget* line = qt::MakeTextBox(ProbeDesign().controls[0], &window);
+    QWidget* story = qt::MakeTextBox(ProbeDesign().controls[1], &window);
+    QLineEdit plainLine;
+    QPlainTextEdit plainStory;
+    for (const Case& c : Cases()) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(TypedText(c.typed, false), c.line);
+        EXPECT_EQ(TypedText(c.typed, true), c.story);
+        EXPECT_EQ(BoxText(c.line, false), c.line);
+        EXPECT_EQ(BoxText(c.story, true), c.story);
+
+        qt::TypeInto(line, c.typed);
+        qt::TypeInto(story, c.typed);
+        EXPECT_EQ(qt::TextOf(line), c.line);
+        EXPECT_EQ(qt::TextOf(story), c.story);
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(c.typed));
+        qt::ShowText(line, "");
+        qt::ShowText(story, "");
+        static_cast<QLineEdit*>(line)->paste();
+        static_cast<QPlainTextEdit*>(story)->paste();
+        EXPECT_EQ(qt::TextOf(line), c.line) << "pasted";
+        EXPECT_EQ(qt::TextOf(story), c.story) << "pasted";
+
+        if (c.plainLine) {
+            plainLine.setText(QString::fromUtf8(c.typed));
+            EXPECT_EQ(plainLine.text().toStdString(), c.line);
+        }
+        if (c.plainStory) {
+            plainStory.setPlainText(QString::fromUtf8(c.typed));
+            EXPECT_EQ(plainStory.toPlainText().toStdString(), c.story);
+        }
+
+        // A replay line ends at CR or LF: those cases cannot be typed by one.
+        if (c.typed.find_first_of("\r\n") != std::string::npos) continue;
+        const std::string script = "type Probe.Line " + c.typed + "\ntype Probe.Story " + c.typed +
+                                   "\nprint Probe.Line\nprint Probe.Story\n";
+        const std::string expected =
+            IsUtf8(c.typed)
+                ? "Probe.Line = " + Printed(c.line) + "\nProbe.Story = " + Printed(c.story) + "\n"
+                : "error: line 1 is not valid UTF-8\nerror: line 2 is not valid UTF-8\n"
+                  "Probe.Line = \nProbe.Story = \n";
+        EXPECT_EQ(Replay(script, false), expected);
+        EXPECT_EQ(Replay(script, true), expected);
+    }
+}
+
+}  // namespace
+}  // namespace pomrin
