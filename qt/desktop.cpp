@@ -1,8 +1,5 @@
 #include "qt/desktop.h"
 
-#include <QPainter>
-#include <QPixmap>
-#include <QSvgRenderer>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -56,17 +53,9 @@ bool OnDisplay() {
 }
 
 QIcon GameIcon() {
-    QSvgRenderer renderer(QStringLiteral(":/icon.svg"));
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        renderer.render(&painter);
-        painter.end();
-        icon.addPixmap(pixmap);
-    }
-    return icon;
+    // The SVG icon engine draws each size when a desktop first asks for it,
+    // so starting the game renders none.
+    return QIcon(QStringLiteral(":/icon.svg"));
 }
 
 }  // namespace pomrin::qt

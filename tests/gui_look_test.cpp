@@ -136,6 +136,7 @@ TEST(CaptionWrapping, BreaksAtIdeographicSpacesFirst) {
         {"デート （鯛子）", "デート （鯛", {"デート", "（鯛子）"}},
         {"モコーポイントを注入せよ！", "モコーポイントを注入せよ", {"モコーポイントを注入せ", "よ！"}},
         {"一行目\n二行目", "一行目二行目", {"一行目", "二行目"}},
+        {"ABCDEABCDE", "ABCDE", {"ABCDE", "ABCDE"}},  // one word wider than the box
     };
     for (const Case& c : cases)
         EXPECT_EQ(qt::WrapCaption(c.caption, mincho, mincho.horizontalAdvance(c.room)), c.lines) << c.caption;
