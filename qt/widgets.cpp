@@ -46,6 +46,20 @@ void WrappingButton::paintEvent(QPaintEvent*) {
                      Qt::AlignCenter | Qt::TextWordWrap, text());
 }
 
+int SelectedRow(const QListWidget* list) {
+    const auto selected = list->selectedItems();
+    return selected.isEmpty() ? -1 : list->row(selected.first());
+}
+
+void SelectRow(QListWidget* list, int row) {
+    if (row < 0) {
+        list->clearSelection();
+        list->setCurrentItem(nullptr);
+    } else if (SelectedRow(list) != row) {
+        list->setCurrentRow(row);
+    }
+}
+
 void PaintPicture(QPainter& painter, const QString& resource, const QRectF& target) {
     static QHash<QString, std::shared_ptr<QSvgRenderer>> renderers;
     auto& renderer = renderers[resource];

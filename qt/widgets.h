@@ -1,6 +1,7 @@
 #pragma once
 #include <QColor>
 #include <QFont>
+#include <QListWidget>
 #include <QPushButton>
 #include <QString>
 #include <QWidget>
@@ -50,6 +51,11 @@ protected:
 private:
     const ControlDesign& design_;
 };
+
+// A list box's selected row (-1: none). Its current row alone is no
+// selection: Qt moves that to the first row when the list takes the focus.
+int SelectedRow(const QListWidget* list);
+void SelectRow(QListWidget* list, int row);
 
 // Paints a compiled-in picture into a rectangle.
 void PaintPicture(QPainter& painter, const QString& resource, const QRectF& target);
