@@ -103,8 +103,8 @@ void FormWindow::Connect(QWidget* widget, std::size_t position) {
             if (Control* c = Model(position); c && !syncing_) c->Text = text;
         });
     } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
-        connect(list, &QListWidget::currentRowChanged, this, [this, position](int row) {
-            if (Control* c = Model(position); c && !syncing_) c->ListIndex = row;
+        connect(list, &QListWidget::itemSelectionChanged, this, [this, position, list] {
+            if (Control* c = Model(position); c && !syncing_) c->ListIndex = SelectedRow(list);
         });
     }
 }
@@ -160,7 +160,7 @@ void FormWindow::SyncFromModel() {
                     list->clear();
                     list->addItems(items);
                 }
-                list->setCurrentRow(c.ListIndex);
+                SelectRow(list, c.ListIndex);
                 break;
             }
             default: break;

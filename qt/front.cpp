@@ -109,7 +109,7 @@ private:
                     if (Control* control = Edited(*screen, position)) recorder_->Typed(*screen, *control);
                 });
             } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
-                QObject::connect(list, &QListWidget::currentRowChanged, list, [this, screen, position] {
+                QObject::connect(list, &QListWidget::itemSelectionChanged, list, [this, screen, position] {
                     if (Control* control = Edited(*screen, position)) recorder_->Selected(*screen, *control);
                 });
             }
@@ -165,7 +165,7 @@ public:
     }
 
     void Select(Form& form, Control& control, int index) override {
-        if (auto* list = qobject_cast<QListWidget*>(Widget(form, control))) list->setCurrentRow(index);
+        if (auto* list = qobject_cast<QListWidget*>(Widget(form, control))) qt::SelectRow(list, index);
     }
 
     void Close(Form& form) override {
@@ -191,7 +191,7 @@ public:
                 if (auto* box = qobject_cast<QCheckBox*>(w)) return box->isChecked() ? "1" : "0";
                 break;
             case Prop::ListIndex:
-                if (auto* list = qobject_cast<QListWidget*>(w)) return std::to_string(list->currentRow());
+                if (auto* list = qobject_cast<QListWidget*>(w)) return std::to_string(qt::SelectedRow(list));
                 break;
             case Prop::ListCount:
                 if (auto* list = qobject_cast<QListWidget*>(w)) return std::to_string(list->count());

@@ -265,4 +265,18 @@ void ShapeWidget::paintEvent(QPaintEvent*) {
     painter.drawRect(inside);
 }
 
+int SelectedRow(const QListWidget* list) {
+    const auto selected = list->selectedItems();
+    return selected.isEmpty() ? -1 : list->row(selected.first());
+}
+
+void SelectRow(QListWidget* list, int row) {
+    if (row < 0) {
+        list->clearSelection();
+        list->setCurrentItem(nullptr);
+    } else if (SelectedRow(list) != row) {
+        list->setCurrentRow(row);
+    }
+}
+
 }  // namespace pomrin::qt

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QString>
 #include <QWidget>
@@ -104,5 +105,10 @@ protected:
 private:
     const ControlDesign& design_;
 };
+
+// A list box's selected row (-1: none). Its current row alone is no
+// selection: Qt moves that to the first row when the list takes the focus.
+int SelectedRow(const QListWidget* list);
+void SelectRow(QListWidget* list, int row);
 
 }  // namespace pomrin::qt

@@ -82,7 +82,9 @@ bool PropFits(Kind kind, Prop prop) {
     return false;
 }
 
-class Runner {
+}  // namespace
+
+class ScriptSession::Runner {
 public:
     Runner(std::ostream& out, Driver& driver) : out_(out), driver_(driver), app_(driver.Game()) {}
 
@@ -287,23 +289,32 @@ private:
     bool endPrinted_ = false;
 };
 
-}  // namespace
+ScriptSession::ScriptSession(std::ostream& out, Driver& driver) : runner_(std::make_unique<Runner>(out, driver)) {
+    driver.Game().SetTranscript(&out);
+    driver.Start();
+    runner_->NoteEnd();
+}
+
+ScriptSession::~ScriptSession() = default;
+
+void ScriptSession::Line(std::string_view line) { runner_->Line(++number_, line); }
 
 int RunScript(std::istream& in, std::ostream& out, Driver& driver) {
-    driver.Game().SetTranscript(&out);
-    Runner runner(out, driver);
-    driver.Start();
-    runner.NoteEnd();
+    ScriptSession session(out, driver);
     std::size_t number = 0;
     for (std::string chunk; out && std::getline(in, chunk);) {
         std::string_view rest = chunk;
         if (number == 0 && rest.starts_with("\xEF\xBB\xBF")) rest.remove_prefix(3);  // a byte-order mark
         // CR LF, CR and LF all end a line.
         for (auto cr = rest.find('\r'); cr != std::string_view::npos; cr = rest.find('\r')) {
-            runner.Line(++number, rest.substr(0, cr));
+            session.Line(rest.substr(0, cr));
+            ++number;
             rest.remove_prefix(cr + 1);
         }
-        if (!rest.empty() || chunk.empty() || chunk.back() != '\r') runner.Line(++number, rest);
+        if (!rest.empty() || chunk.empty() || chunk.back() != '\r') {
+            session.Line(rest);
+            ++number;
+        }
     }
     if (in.bad()) {
         std::cerr << "pomrin: read error in the script after line " << number << '\n';

@@ -1,5 +1,8 @@
 #pragma once
+#include <cstddef>
 #include <istream>
+#include <memory>
+#include <string_view>
 #include <ostream>
 
 #include "script/driver.h"
@@ -17,5 +20,23 @@ namespace pomrin {
 inline constexpr int kScriptUnreadable = 2;
 inline constexpr int kTranscriptUnwritable = 74;
 int RunScript(std::istream& in, std::ostream& out, Driver& driver);
+
+// The same replay fed one line at a time, for a caller that decides each
+// line as the game goes (the monkey test): making the session starts the
+// game; each Line is one line of a script, without its line end.
+class ScriptSession {
+public:
+    ScriptSession(std::ostream& out, Driver& driver);
+    ~ScriptSession();
+    ScriptSession(const ScriptSession&) = delete;
+    ScriptSession& operator=(const ScriptSession&) = delete;
+
+    void Line(std::string_view line);
+
+private:
+    class Runner;
+    std::unique_ptr<Runner> runner_;
+    std::size_t number_ = 0;
+};
 
 }  // namespace pomrin

@@ -13,37 +13,10 @@
 namespace pomrin::testing {
 namespace {
 
-class SecondYear : public GameTest {
+class SecondYear : public SecondYearTest {
 protected:
-    void SetUp() override {
-        app.SetTranscript(&transcript);
-        app.Start();
-        ClickOn("Form1", "Command2");
-        hub = &app.Screen("Form3");
-    }
-
-    // 美術, one point a day; no partner's line.
-    void Train() {
-        for (int day = 0; day < 5; ++day) app.Rnd().Force(0);
-        ClickOn("Form3", "Command1", 7);
-    }
-    // スケート outcome 4: only 運 + 1.
-    void Skate() {
-        app.Rnd().Force(0.04);
-        ClickOn("Form3", "Command2", 4);
-    }
-    void PlayWeeks(int weeks) {
-        for (int w = 0; w < weeks; ++w) {
-            Train();
-            Skate();
-            Skate();
-        }
-    }
     bool Shown(std::string_view control, int index = -1) { return hub->C(control, index).Visible; }
     int Day() { return *hub->Variable("DayCount"); }
-
-    std::ostringstream transcript;
-    Form* hub = nullptr;
 };
 
 TEST_F(SecondYear, TicketAtDay112OpensTheAmusementParkAndAtDay140WakasDate) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <span>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,41 @@ protected:
     }
 
     App app;
+};
+
+// A second-year chapter started from the title, its messages kept.
+class SecondYearTest : public GameTest {
+protected:
+    void SetUp() override {
+        app.SetTranscript(&transcript);
+        app.Start();
+        ClickOn("Form1", "Command2");
+        hub = &app.Screen("Form3");
+    }
+
+    // A week's training on one ability, one point a day (美術: nobody
+    // speaks).
+    void Train(int ability = 7) {
+        for (int day = 0; day < 5; ++day) app.Rnd().Force(0);
+        ClickOn("Form3", "Command1", ability);
+    }
+    // A skating weekend click; the draw picks its outcome (0.04: only 運 + 1,
+    // 0.01: only 鯛子's affection + 2).
+    void Skate(double draw = 0.04) {
+        app.Rnd().Force(draw);
+        ClickOn("Form3", "Command2", 4);
+    }
+    // Whole weeks of training and two skating days.
+    void PlayWeeks(int weeks, int ability = 7, double draw = 0.04) {
+        for (int w = 0; w < weeks; ++w) {
+            Train(ability);
+            Skate(draw);
+            Skate(draw);
+        }
+    }
+
+    std::ostringstream transcript;
+    Form* hub = nullptr;
 };
 
 inline std::string Joined(std::span<const std::string_view> pieces) {

@@ -12,30 +12,16 @@
 namespace pomrin::testing {
 namespace {
 
-class BallBattle : public GameTest {
+class BallBattle : public SecondYearTest {
 protected:
     void SetUp() override {
-        app.SetTranscript(&transcript);
-        app.Start();
-        ClickOn("Form1", "Command2");
-        for (int week = 0; week < 4; ++week) {
-            Train();
-            Skate();
-            Skate();
-        }
-        Train();
+        SecondYearTest::SetUp();
+        PlayWeeks(4, 1);
+        Train(1);
         ClickOn("Form3", "Command3", 4);
         battle = &app.Screen("Form7");
         ASSERT_TRUE(battle->IsVisible());
         transcript.str("");
-    }
-    void Train() {
-        for (int day = 0; day < 5; ++day) app.Rnd().Force(0);
-        ClickOn("Form3", "Command1", 1);
-    }
-    void Skate() {
-        app.Rnd().Force(0.04);
-        ClickOn("Form3", "Command2", 4);
     }
     Int16& Var(const char* name) { return *battle->Variable(name); }
     std::string FirstMessage() const {
@@ -43,7 +29,6 @@ protected:
         return all.substr(0, all.find('\n'));
     }
 
-    std::ostringstream transcript;
     Form* battle = nullptr;
 };
 

@@ -23,39 +23,16 @@ std::vector<ControlState> Snapshot(Form& form) {
     return state;
 }
 
-class Minigames : public GameTest {
+class Minigames : public SecondYearTest {
 protected:
-    void SetUp() override {
-        app.SetTranscript(&transcript);
-        app.Start();
-        ClickOn("Form1", "Command2");
-        hub = &app.Screen("Form3");
-    }
-
-    // 美術, one point a day; no partner's line.
-    void Train() {
-        for (int day = 0; day < 5; ++day) app.Rnd().Force(0);
-        ClickOn("Form3", "Command1", 7);
-    }
-    // スケート outcome 1: only 鯛子's affection + 2.
-    void Skate() {
-        app.Rnd().Force(0.01);
-        ClickOn("Form3", "Command2", 4);
-    }
-    void PlayWeeks(int weeks) {
-        for (int w = 0; w < weeks; ++w) {
-            Train();
-            Skate();
-            Skate();
-        }
-    }
-    // Month 8's first weekend, and month 9's.
+    // Month 8's first weekend, and month 9's; skating raises only 鯛子's
+    // affection.
     void ToCamp() {
-        PlayWeeks(16);
+        PlayWeeks(16, 7, 0.01);
         Train();
     }
     void ToSalon() {
-        PlayWeeks(20);
+        PlayWeeks(20, 7, 0.01);
         Train();
     }
 
@@ -79,9 +56,6 @@ protected:
 
     Form& battle() { return app.Screen("Form9"); }
     int Day() { return *hub->Variable("DayCount"); }
-
-    std::ostringstream transcript;
-    Form* hub = nullptr;
 };
 
 // The prize rounds the point count down to a whole 16-bit number first and
@@ -186,7 +160,7 @@ TEST_F(Minigames, SecondBattleInOneRunIsSetUpAfresh) {
     // A long date left open while the chapter runs out.
     ClickOn("Form3", "Command3", 1);
     ASSERT_TRUE(app.Screen("Form5").IsVisible());
-    PlayWeeks(3);
+    PlayWeeks(3, 7, 0.01);
     ASSERT_FALSE(hub->IsLoaded());
     ClickOn("Form5", "Command1");
     ASSERT_TRUE(hub->IsVisible());

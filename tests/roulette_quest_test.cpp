@@ -13,12 +13,10 @@
 namespace pomrin::testing {
 namespace {
 
-class RouletteQuest : public GameTest {
+class RouletteQuest : public SecondYearTest {
 protected:
     void SetUp() override {
-        app.SetTranscript(&transcript);
-        app.Start();
-        ClickOn("Form1", "Command2");
+        SecondYearTest::SetUp();
         quest = &app.Screen("Form4");
         quest->C("Label3").Caption = "65";
         app.Screen("Form3").Hide();
@@ -32,7 +30,6 @@ protected:
     }
     bool Said(std::string_view text) const { return transcript.str().find(text) != std::string::npos; }
 
-    std::ostringstream transcript;
     Form* quest = nullptr;
 };
 
