@@ -4,8 +4,10 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleOptionButton>
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 
 #include "qt/caption_layout.h"
 #include "qt/look.h"
@@ -64,7 +66,7 @@ void PaintStar(QPainter& painter, const QPointF& centre, qreal radius) {
     QPainterPath star;
     for (int i = 0; i < 10; ++i) {
         const qreal r = i % 2 == 0 ? radius : radius * 0.42;
-        const qreal angle = -M_PI / 2 + i * M_PI / 5;
+        const qreal angle = -std::numbers::pi / 2 + i * std::numbers::pi / 5;
         const QPointF point = centre + QPointF(r * std::cos(angle), r * std::sin(angle));
         if (i == 0) star.moveTo(point);
         else star.lineTo(point);
@@ -158,8 +160,9 @@ void GameButton::PaintContent(QPainter& painter, const QColor& face, const QRect
         return;
     }
     painter.setPen(isEnabled() ? palette().color(QPalette::Active, QPalette::ButtonText) : DisabledCaption(face));
-    const QStringList lines = WrapCaption(CaptionOf(*this), QFontMetricsF(font()), box.width());
-    const qreal height = QFontMetricsF(font()).lineSpacing() * (lines.size() - 1) + QFontMetricsF(font()).height();
+    const QFontMetricsF metrics(font());
+    const QStringList lines = WrapCaption(CaptionOf(*this), metrics, box.width());
+    const qreal height = metrics.lineSpacing() * (lines.size() - 1) + metrics.height();
     QRectF text(box);
     text.setTop(box.top() + (box.height() - height) / 2);
     DrawLines(painter, text, lines, Qt::AlignHCenter);
