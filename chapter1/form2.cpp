@@ -11,7 +11,8 @@ struct MonthChange {
     int day, month, disable, enable;
 };
 constexpr MonthChange kMonthChanges[] = {
-    {28, 5, -1, 4}, {56, 6, 4, 5}, {84, 7, 5, 0}, {112, 8, 0, 6}, {140, 9, 6, 7}, {168, 10, 7, -1},
+    {28, 5, -1, 4},  {56, 6, 4, 5},  {84, 7, 5, 0},
+    {112, 8, 0, 6}, {140, 9, 6, 7}, {CampaignScreen::kLastDay, 10, 7, -1},
 };
 
 // What a partner (or the dog) says after a good week of training: a week of

@@ -35,15 +35,11 @@ std::vector<Binding> Form9::Handlers() {
 
 Form9::Form9(App& app) : Form(app, Form9Design(), Handlers()) { Expose("PressCount", PressCount); }
 
-// Ini3's first touch loads the screen; that load is part of the set-up.
-void Form9::Initialize() { Ini3(); }
-
-// A later load (a restarted chapter's salon) would show the finished
-// battle's design state; it is set up afresh instead.
-void Form9::Load() {
-    if (loadedBefore_) Ini3();
-    loadedBefore_ = true;
-}
+// Every load sets the battle up: the first touch of the screen (the salon's
+// write), and a later load after the battle unloaded, which only a
+// restarted chapter's salon brings and which would otherwise show the
+// finished battle's design state.
+void Form9::Load() { Ini3(); }
 
 void Form9::Ini3() {
     C("Label5").Add(Shared().MocoPoint);

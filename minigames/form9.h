@@ -16,7 +16,6 @@ public:
     explicit Form9(App& app);
 
 protected:
-    void Initialize() override;
     void Load() override;
 
 private:
@@ -32,7 +31,6 @@ private:
     void Judge();
 
     Int16 PressCount;
-    bool loadedBefore_ = false;
 };
 
 // The date a won battle opens: the heading, then thirteen lines.

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "qt/widgets.h"
+#include "shell/fonts.h"
 
 namespace pomrin::qt {
 namespace {
@@ -26,7 +27,7 @@ void UseGameLook() {
     for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
         palette.setColor(QPalette::Disabled, role, disabled);
     QApplication::setPalette(palette);
-    QApplication::setFont(FontFor({Face::PGothic, 10.5}, {}));
+    QApplication::setFont(FontFor(fonts::kPGothic10_5, {}));
 }
 
 double Contrast(const QColor& a, const QColor& b) {

@@ -6,13 +6,14 @@
 #include <QTimer>
 
 #include "qt/widgets.h"
+#include "shell/fonts.h"
 
 namespace pomrin::qt {
 
 void ShowMessage(QWidget* parent, const QString& text, bool autoAnswer) {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("ポムリン学園"), text, QMessageBox::Ok, parent);
     box.setWindowModality(Qt::ApplicationModal);
-    box.setFont(FontFor({Face::PGothic, 10.5}, {}));
+    box.setFont(FontFor(fonts::kPGothic10_5, {}));
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
     box.button(QMessageBox::Ok)->setIcon(QIcon());  // as plain as on every desktop

@@ -37,16 +37,6 @@ double ReadNumber(std::string_view text) {
     return ec == std::errc() ? value : 0;
 }
 
-std::optional<double> ParseNumber(std::string_view text) {
-    text = TrimBlanks(text);
-    if (!StartsLikeNumber(text)) return std::nullopt;
-    double value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value,
-                                           std::chars_format::fixed);
-    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
 namespace {
 
 // Takes the character at the front of text if it is one of the two forms

@@ -9,10 +9,6 @@ namespace pomrin {
 // it allowed), 0 when the text does not start with one.
 double ReadNumber(std::string_view text);
 
-// Strict reading of text a player typed: the whole text (blanks around it
-// allowed) must be one decimal number.
-std::optional<double> ParseNumber(std::string_view text);
-
 // An amount the player types into a box: ASCII blanks around an optional
 // sign (+, -, ＋ or －) and digits, ASCII or full-width, with at most one
 // point (. or ．) and at least one digit. Its value is that decimal; any

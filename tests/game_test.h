@@ -64,6 +64,19 @@ protected:
     Form* hub = nullptr;
 };
 
+// Every control of a loaded screen with all it holds, a line each, to see
+// that nothing changed.
+inline std::string Snapshot(Form& form) {
+    std::ostringstream out;
+    for (const Control& c : form.Controls()) {
+        out << c.FullName() << " [" << c.Caption << "][" << c.Text << "] " << c.Visible << c.Enabled << c.Value << ' '
+            << c.ListIndex << ' ' << c.Mark;
+        for (const std::string& item : c.Items) out << " {" << item << '}';
+        out << '\n';
+    }
+    return out.str();
+}
+
 inline std::string Joined(std::span<const std::string_view> pieces) {
     std::string text;
     for (std::string_view piece : pieces) text += piece;

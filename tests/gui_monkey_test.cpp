@@ -1,9 +1,7 @@
 // A sample of the monkey's sessions, played again through the real windows:
 // the transcripts must be byte for byte the headless ones.
-#include <QApplication>
-
-#include "qt/front.h"
 #include "tests/monkey.h"
+#include "tests/window_harness.h"
 
 namespace pomrin::testing {
 namespace {
@@ -17,15 +15,10 @@ TEST(MonkeyInWindows, SessionsPrintTheHeadlessTranscript) {
         App app;
         RegisterScreens(app);
         app.Rnd().FixSeed(seed);
-        std::istringstream in(run.script);
-        std::ostringstream out;
-        int argc = 1;
-        char program[] = "pomrin";
-        char* argv[] = {program, nullptr};
-        RunScriptInWindows(argc, argv, app, in, out);
-        if (out.str() == run.transcript) continue;
+        const std::string transcript = RunInWindows(app, run.script);
+        if (transcript == run.transcript) continue;
         // Name the first line that differs, with the lines that led to it.
-        std::istringstream windows(out.str()), headless(run.transcript);
+        std::istringstream windows(transcript), headless(run.transcript);
         std::string inWindows, alone, before;
         while (std::getline(windows, inWindows) && std::getline(headless, alone) && inWindows == alone) before = alone;
         ADD_FAILURE() << name << " seed " << seed << ": after \"" << before << "\" the windows print \"" << inWindows

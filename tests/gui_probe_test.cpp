@@ -13,11 +13,10 @@
 #include <sstream>
 
 #include "qt/form_window.h"
-#include "qt/front.h"
 #include "qt/look.h"
 #include "qt/widgets.h"
 #include "tests/probe/probe_screen.h"
-#include "script/runner.h"
+#include "tests/window_harness.h"
 
 // Colours in failure messages as #rrggbb.
 inline void PrintTo(const QColor& colour, std::ostream* out) { *out << colour.name().toStdString(); }
@@ -105,15 +104,7 @@ char* argv[] = {programName, nullptr};
 std::string RunProbe(bool inWindows) {
     App app;
     RegisterProbeScreens(app);
-    std::istringstream in(kScript);
-    std::ostringstream out;
-    if (inWindows) {
-        RunScriptInWindows(argc, argv, app, in, out);
-    } else {
-        Driver driver(app);
-        RunScript(in, out, driver);
-    }
-    return out.str();
+    return inWindows ? RunInWindows(app, kScript) : RunHeadless(app, kScript);
 }
 
 TEST(ProbeScreen, ListsChecksTypingAndMarksReadAlikeHeadlessAndInWindows) {
@@ -141,9 +132,7 @@ TEST(ProbeScreen, OpensCentredAndTheNextScreenWhereItStood) {
     application.installEventFilter(&watch);
     App app;
     RegisterProbeScreens(app);
-    std::istringstream in("click Probe.Command12\nclose Probe2\n");
-    std::ostringstream out;
-    RunScriptInWindows(argc, argv, app, in, out);
+    RunInWindows(app, "click Probe.Command12\nclose Probe2\n");
     application.removeEventFilter(&watch);
 
     ASSERT_TRUE(watch.shown.count("Probe") && watch.shown.count("Probe2"));

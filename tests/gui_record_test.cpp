@@ -8,9 +8,8 @@
 #include <QApplication>
 #include <sstream>
 
-#include "qt/front.h"
 #include "script/recorder.h"
-#include "tests/script_harness.h"
+#include "tests/window_harness.h"
 
 namespace pomrin::testing {
 namespace {
@@ -28,17 +27,14 @@ class RecordedSession : public ::testing::TestWithParam<std::string> {};
 TEST_P(RecordedSession, PlaysAgainToTheSameTranscript) {
     App app;
     RegisterScreens(app);
-    std::istringstream script(ReadFile(ScriptPath(GetParam(), ".script")));
-    std::ostringstream transcript, recording;
+    std::ostringstream recording;
+    std::string transcript;
     {
         Recorder recorder(app, recording);
-        int argc = 1;
-        char name[] = "pomrin";
-        char* argv[] = {name, nullptr};
-        RunScriptInWindows(argc, argv, app, script, transcript, &recorder);
+        transcript = RunInWindows(app, ReadFile(ScriptPath(GetParam(), ".script")), &recorder);
         ASSERT_TRUE(recorder.Finish());
     }
-    EXPECT_EQ(RunHeadless(recording.str()), Steps(transcript.str())) << recording.str();
+    EXPECT_EQ(RunHeadless(recording.str()), Steps(transcript)) << recording.str();
 }
 
 // Selections in both list boxes, typed amounts, close boxes and a story box.

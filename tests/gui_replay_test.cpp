@@ -7,23 +7,10 @@
 #include <QPushButton>
 #include <sstream>
 
-#include "qt/front.h"
-#include "tests/script_harness.h"
+#include "tests/window_harness.h"
 
 namespace pomrin::testing {
 namespace {
-
-std::string RunInWindows(const std::string& script) {
-    App app;
-    RegisterScreens(app);
-    std::istringstream in(script);
-    std::ostringstream out;
-    int argc = 1;
-    char name[] = "pomrin";
-    char* argv[] = {name, nullptr};
-    RunScriptInWindows(argc, argv, app, in, out);
-    return out.str();
-}
 
 class WindowReplay : public ::testing::TestWithParam<std::string> {};
 

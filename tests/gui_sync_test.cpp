@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "app/screens.h"
-#include "qt/front.h"
+#include "tests/window_harness.h"
 
 namespace pomrin {
 namespace {
@@ -44,9 +44,7 @@ TEST(WindowsInStep, EachGainMessageComesOverThatDaysState) {
 
     App app;
     RegisterScreens(app);
-    std::istringstream script("click Form1.Command1\nrnd 0 0.01 0.02 0.03 0.04\nclick Form2.Command1(4)\n");
-    std::ostringstream out;
-    RunScriptInWindows(argc, argv, app, script, out);
+    testing::RunInWindows(app, "click Form1.Command1\nrnd 0 0.01 0.02 0.03 0.04\nclick Form2.Command1(4)\n");
     application.removeEventFilter(&watch);
 
     // Gains 1, 2, 3, 4, 1, then the week's bonus of 1 with its praise.

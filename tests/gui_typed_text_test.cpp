@@ -13,9 +13,8 @@
 #include <sstream>
 
 #include "app/screens.h"
-#include "qt/front.h"
 #include "qt/text_box.h"
-#include "script/runner.h"
+#include "tests/window_harness.h"
 #include "shell/typed_text.h"
 
 namespace pomrin {
@@ -47,18 +46,7 @@ std::string Replay(const std::string& script, bool windows) {
     RegisterScreens(app);
     app.Register("Probe", [](App& a) { return std::make_unique<Probe>(a); });
     app.SetEntry("Probe");
-    std::istringstream in(script);
-    std::ostringstream out;
-    if (windows) {
-        int argc = 1;
-        char name[] = "pomrin";
-        char* argv[] = {name, nullptr};
-        RunScriptInWindows(argc, argv, app, in, out);
-    } else {
-        Driver driver(app);
-        RunScript(in, out, driver);
-    }
-    return out.str();
+    return windows ? testing::RunInWindows(app, script) : testing::RunHeadless(app, script);
 }
 
 // A printed value: line breaks and backslashes escaped.

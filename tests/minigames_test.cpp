@@ -6,7 +6,6 @@
 
 #include <sstream>
 #include <string>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -14,14 +13,6 @@
 
 namespace pomrin::testing {
 namespace {
-
-// Everything a screen's controls hold, to see that nothing changed.
-using ControlState = std::tuple<std::string, std::string, std::string, bool, bool>;
-std::vector<ControlState> Snapshot(Form& form) {
-    std::vector<ControlState> state;
-    for (const Control& c : form.Controls()) state.emplace_back(c.FullName(), c.Caption, c.Text, c.Visible, c.Enabled);
-    return state;
-}
 
 class Minigames : public SecondYearTest {
 protected:

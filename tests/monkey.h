@@ -14,6 +14,7 @@
 
 #include "script/runner.h"
 #include "shell/numtext.h"
+#include "tests/game_test.h"
 #include "tests/script_harness.h"
 
 namespace pomrin::testing {
@@ -28,13 +29,7 @@ inline std::string DumpState(App& app) {
         for (const std::string& name : form->VariableNames())
             for (int index = -1; index <= 16; ++index)
                 if (auto text = form->VariableText(name, index)) out << ' ' << FullName(name.c_str(), index) << '=' << *text;
-        out << '\n';
-        for (const Control& c : form->Controls()) {
-            out << ' ' << c.FullName() << " [" << c.Caption << "][" << c.Text << "] " << c.Visible << c.Enabled
-                << c.Value << ' ' << c.ListIndex << ' ' << c.Mark;
-            for (const std::string& item : c.Items) out << " {" << item << '}';
-            out << '\n';
-        }
+        out << '\n' << Snapshot(*form);
     }
     return out.str();
 }

@@ -21,13 +21,6 @@ TEST(NumberText, ReadsCaptionsAsNumbers) {
     for (const auto& [text, expected] : cases) EXPECT_EQ(ReadNumber(text), expected) << text;
 }
 
-TEST(NumberText, TypedTextIsReadStrictly) {
-    EXPECT_EQ(ParseNumber("42"), 42);
-    EXPECT_EQ(ParseNumber(" -3.25 "), -3.25);
-    for (const char* bad : {"", " ", "abc", "4月", "1e5", "+3", "1,000", "0x10", "nan", "inf", "--1"})
-        EXPECT_FALSE(ParseNumber(bad).has_value()) << bad;
-}
-
 TEST(NumberText, TypedAmountsFollowTheBoxRule) {
     const std::string digits(10000, '9');
     const std::string zeros = "0." + std::string(400, '0') + "1";

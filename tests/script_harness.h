@@ -30,15 +30,20 @@ inline std::filesystem::path ScriptPath(const std::string& name, const char* ext
     return std::filesystem::path(POMRIN_SCRIPTS_DIR) / (name + extension);
 }
 
-// Runs a script headless against a fresh game and returns its transcript.
-inline std::string RunHeadless(const std::string& script) {
-    App app;
-    RegisterScreens(app);
+// Runs a script headless against the given game and returns its transcript.
+inline std::string RunHeadless(App& app, const std::string& script) {
     Driver driver(app);
     std::istringstream in(script);
     std::ostringstream out;
     RunScript(in, out, driver);
     return out.str();
+}
+
+// The same against a fresh game.
+inline std::string RunHeadless(const std::string& script) {
+    App app;
+    RegisterScreens(app);
+    return RunHeadless(app, script);
 }
 
 }  // namespace pomrin::testing

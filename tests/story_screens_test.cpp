@@ -6,7 +6,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <vector>
 
 #include "story/novel_text.h"
@@ -14,15 +13,6 @@
 
 namespace pomrin::testing {
 namespace {
-
-// Everything a screen's controls hold, to see that nothing changed.
-using ControlState = std::tuple<std::string, std::string, std::string, bool, bool, int, std::vector<std::string>, int>;
-std::vector<ControlState> Snapshot(Form& form) {
-    std::vector<ControlState> state;
-    for (const Control& c : form.Controls())
-        state.emplace_back(c.FullName(), c.Caption, c.Text, c.Visible, c.Enabled, c.Value, c.Items, c.ListIndex);
-    return state;
-}
 
 class StoryScreens : public GameTest {
 protected:
