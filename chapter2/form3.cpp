@@ -165,7 +165,7 @@ void Form3::TimeProceed() {
 
 void Form3::ApplyMonthBoundary() {
     const auto& rows = MonthStarts();
-    const auto row = std::ranges::find(rows, static_cast<int>(DayCount), &MonthStart::day);
+    const auto row = std::find_if(rows.begin(), rows.end(), [this](const MonthStart& r) { return r.day == DayCount; });
     if (row == rows.end()) return;
     Month = row->month;
     Week = 1;
@@ -182,7 +182,7 @@ void Form3::ApplyMonthBoundary() {
 void Form3::OpenDate(std::string_view screen, int portraits, std::initializer_list<int> shown,
                      std::span<const std::string_view> story) {
     auto& date = static_cast<StoryScreen&>(Screen(screen));
-    for (int p = 1; p <= portraits; ++p) date.C("Picture1", p).Visible = std::ranges::find(shown, p) != shown.end();
+    for (int p = 1; p <= portraits; ++p) date.C("Picture1", p).Visible = std::find(shown.begin(), shown.end(), p) != shown.end();
     date.Tell(story);
     date.Show();
 }

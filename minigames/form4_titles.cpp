@@ -38,7 +38,7 @@ constexpr int kMonsterTitleB = 7;
 }  // namespace
 
 bool Form4::AllTitlesWon() {
-    return std::ranges::all_of(kTitles, [this](int title) { return Won(title); });
+    return std::all_of(std::begin(kTitles), std::end(kTitles), [this](int title) { return Won(title); });
 }
 
 void Form4::Command1_Click(int wheel) {
@@ -55,7 +55,7 @@ void Form4::TitleCheck() {
     std::array<double, kWheels> digits{};
     for (int wheel = 1; wheel <= kWheels; ++wheel) digits[wheel - 1] = C("Label7", wheel).Number();
     const auto shows = [&digits](const std::array<int, kWheels>& wanted) {
-        return std::ranges::equal(digits, wanted, [](double shown, int want) { return shown == want; });
+        return std::equal(digits.begin(), digits.end(), wanted.begin(), [](double shown, int want) { return shown == want; });
     };
     for (const TripleTitle& triple : kTriples) {
         if (!shows({triple.digit, triple.digit, triple.digit}) || Won(triple.title)) continue;

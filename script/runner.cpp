@@ -228,13 +228,11 @@ private:
     void Rnd(const std::vector<std::string_view>& words) {
         std::vector<double> values;
         for (std::string_view word : words) {
-            double value = -1;
-            const char* end = word.data() + word.size();
             const bool number = std::isdigit(static_cast<unsigned char>(word.front())) || word.front() == '.';
-            const auto parsed = std::from_chars(word.data(), end, value);
-            if (!number || parsed.ec != std::errc() || parsed.ptr != end || value < 0 || value >= 1)
+            const auto value = number ? ParseDecimal(word) : std::nullopt;
+            if (!value || !RandomSource::Drawable(*value))
                 throw Error{"not a value in [0, 1): " + std::string(word)};
-            values.push_back(value);
+            values.push_back(*value);
         }
         for (double v : values) app_.Rnd().Force(v);
     }

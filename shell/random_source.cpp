@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <stdexcept>
 
 #include "shell/numtext.h"
 
@@ -37,7 +38,10 @@ void RandomSource::FixSeed(std::uint64_t seed) {
     engine_.seed(seed);
 }
 
-void RandomSource::Force(double value) { forced_.push_back(value); }
+void RandomSource::Force(double value) {
+    if (!Drawable(value)) throw std::invalid_argument("a random value lies in [0, 1)");
+    forced_.push_back(value);
+}
 
 int RandomSource::PercentRoll(int n) {
     return static_cast<int>(RoundHalfEven(Next() * 100)) % n;

@@ -24,6 +24,10 @@ public:
     // Makes the start seed and every later reseed reproducible.
     void FixSeed(std::uint64_t seed);
 
+    // Whether value can be drawn: in [0, 1).
+    static bool Drawable(double value) { return value >= 0 && value < 1; }
+    // Queues a value to hand out next; one that cannot be drawn is refused
+    // with std::invalid_argument.
     void Force(double value);
 
     // Told every value handed out, forced or not (a session being recorded).

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 
@@ -14,9 +15,10 @@ namespace pomrin {
 namespace {
 
 TEST(NumberText, ReadsCaptionsAsNumbers) {
-    const std::pair<const char*, double> cases[] = {
+    const std::pair<std::string, double> cases[] = {
         {"10", 10}, {"-100", -100}, {"1.5", 1.5}, {" 7", 7}, {"", 0},
         {"Label2(2)", 0}, {"4月", 4}, {"+3", 0}, {"-", 0}, {".5", 0.5},
+        {"2.5e3", 2.5}, {"1" + std::string(400, '0'), 0}, {"12abc", 12}, {"-0.5x", -0.5},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(ReadNumber(text), expected) << text;
 }
@@ -51,11 +53,32 @@ TEST(NumberText, WritesIntegersAndShortestDoubles) {
     EXPECT_EQ(FormatInt(0), "0");
     EXPECT_EQ(FormatInt(-100), "-100");
     EXPECT_EQ(FormatInt(32767), "32767");
-    const std::pair<double, const char*> cases[] = {
+    const std::pair<double, std::string> cases[] = {
         {12, "12"}, {1.5, "1.5"}, {-0.0, "0"}, {-50, "-50"}, {0.1 + 0.2, "0.30000000000000004"},
         {1e20, "100000000000000000000"}, {196, "196"},
+        // Shortest digits that read back the same, then written out in full.
+        {1e30, "1000000000000000000000000000000"}, {0x1p60, "1152921504606847000"},
+        {1e-5 + 1e-20, "0.000010000000000000011"}, {-2.5e-3, "-0.0025"}, {0.1, "0.1"},
+        {123456.789e3, "123456789"}, {5e-324, "0." + std::string(323, '0') + "5"},
+        {std::numeric_limits<double>::max(), "17976931348623157" + std::string(292, '0')},
     };
-    for (const auto& [value, text] : cases) EXPECT_EQ(FormatNumber(value), text) << text;
+    for (const auto& [value, text] : cases) {
+        EXPECT_EQ(FormatNumber(value), text) << text;
+        EXPECT_EQ(ReadNumber(FormatNumber(value)), value == 0 ? 0 : value) << text;
+    }
+    for (double value : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                         std::numeric_limits<double>::quiet_NaN()})
+        EXPECT_THROW(FormatNumber(value), std::domain_error) << value;
+}
+
+TEST(NumberText, ReadsWholeDecimalsStrictly) {
+    const std::pair<std::string, std::optional<double>> cases[] = {
+        {"0.25", 0.25}, {".5", 0.5}, {"1e-5", 1e-5}, {"2.5E+3", 2500}, {"-7", -7}, {"5.", 5},
+        {"1e400", std::nullopt}, {"1e-400", 0}, {"", std::nullopt}, {"+1", std::nullopt},
+        {"inf", std::nullopt}, {"nan", std::nullopt}, {"0x1p3", std::nullopt}, {"1e", std::nullopt},
+        {" 1", std::nullopt}, {"1 ", std::nullopt}, {".", std::nullopt}, {"1.2.3", std::nullopt},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(ParseDecimal(text), expected) << text;
 }
 
 TEST(NumberText, RoundsHalvesToEven) {
@@ -135,6 +158,17 @@ TEST(Random, RollsFollowTheirRounding) {
         EXPECT_EQ(random.PercentRoll(4), percent4) << value;
         EXPECT_EQ(random.FloorRoll(4), floor4) << value;
     }
+}
+
+TEST(Random, RefusesValuesItCannotDraw) {
+    RandomSource random;
+    for (double value : {-0.5, 1.0, 2.0, std::numeric_limits<double>::quiet_NaN(),
+                         std::numeric_limits<double>::infinity()})
+        EXPECT_THROW(random.Force(value), std::invalid_argument) << value;
+    random.Force(0.0);
+    random.Force(0.9999);
+    EXPECT_EQ(random.Next(), 0.0);
+    EXPECT_EQ(random.Next(), 0.9999);
 }
 
 TEST(Random, SameSequenceWithoutReseedAndFixedSeedsRepeat) {
