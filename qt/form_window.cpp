@@ -110,18 +110,18 @@ void FormWindow::Connect(QWidget* widget, std::size_t position) {
 }
 
 Control* FormWindow::Model(std::size_t position) {
-    auto& controls = form_.Controls();
+    const auto controls = form_.Controls();
     return position < controls.size() ? &controls[position] : nullptr;
 }
 
 QWidget* FormWindow::WidgetFor(const Control& control) const {
-    const auto position = static_cast<std::size_t>(&control.design() - form_.Design().controls.data());
-    return position < widgets_.size() ? widgets_[position] : nullptr;
+    const auto position = form_.PositionOf(control);
+    return position && *position < widgets_.size() ? widgets_[*position] : nullptr;
 }
 
 void FormWindow::SyncFromModel() {
     syncing_ = true;
-    const auto& controls = form_.Controls();
+    const auto controls = form_.Controls();
     for (std::size_t i = 0; i < controls.size() && i < widgets_.size(); ++i) {
         const Control& c = controls[i];
         QWidget* w = widgets_[i];

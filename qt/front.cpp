@@ -75,7 +75,7 @@ private:
             window = std::make_unique<FormWindow>(
                 form, pictures_,
                 [this](Form& f, std::size_t position) {
-                    auto& controls = f.Controls();
+                    const auto controls = f.Controls();
                     if (position >= controls.size()) return;
                     Control& control = controls[position];
                     placement_.BeginEvent(Window(f));

@@ -41,7 +41,7 @@ public:
     // The screen by name, created (and initialized) at its first reference.
     Form& Screen(std::string_view name);
     template <class T>
-    T& Screen() { return static_cast<T&>(Screen(T::kName)); }
+    T& Screen() { return dynamic_cast<T&>(Screen(T::kName)); }
     // The screen if it has been created, without creating it.
     Form* Find(std::string_view name);
     // Created screens, in the order of their creation.
