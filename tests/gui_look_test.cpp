@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -136,6 +135,11 @@ TEST(CaptionWrapping, BreaksAtIdeographicSpacesFirst) {
         {"デート （鯛子）", "デート （鯛", {"デート", "（鯛子）"}},
         {"モコーポイントを注入せよ！", "モコーポイントを注入せよ", {"モコーポイントを注入せ", "よ！"}},
         {"一行目\n二行目", "一行目二行目", {"一行目", "二行目"}},
+        // Never a line that opens with 。、」！？ or ー, nor one that closes with 「.
+        {"連絡があった。今月", "連絡があった", {"連絡があっ", "た。今月"}},
+        {"さんからゲーム", "さんからゲ", {"さんから", "ゲーム"}},
+        {"彼は「はい」と", "彼は「", {"彼は", "「は", "い」と"}},
+        {"本当？本当！", "本当", {"本", "当？", "本", "当！"}},
         {"ABCDEABCDE", "ABCDE", {"ABCDE", "ABCDE"}},  // one word wider than the box
     };
     for (const Case& c : cases)
@@ -150,9 +154,9 @@ TEST(MessageBox, ClosesWithEnterSpaceOrEscapeInTheGamesFace) {
         QString family;
         int width = 0;
         QTimer::singleShot(0, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            auto* box = dynamic_cast<qt::MessageDialog*>(QApplication::activeModalWidget());
             ASSERT_TRUE(box);
-            family = QFontInfo(box->findChild<QLabel*>("qt_msgbox_label")->font()).family();
+            family = QFontInfo(box->TextArea()->font()).family();
             width = box->width();
             EXPECT_TRUE(QTest::qWaitForWindowActive(box));
             QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : box;
@@ -165,7 +169,7 @@ TEST(MessageBox, ClosesWithEnterSpaceOrEscapeInTheGamesFace) {
         qt::ShowMessage(nullptr, "GameOver!", false);
         EXPECT_TRUE(closedByKey) << key;
         EXPECT_EQ(family, "IPAPGothic");
-        EXPECT_GE(width, qt::Px(4200));
+        EXPECT_LT(width, qt::Px(4200));  // a short message, a small box
     }
 }
 
