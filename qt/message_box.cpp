@@ -56,12 +56,13 @@ MessageDialog::MessageDialog(QWidget* parent, const QString& text) : QDialog(par
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* layout = new QVBoxLayout(this);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->setContentsMargins(Px(270), Px(270), Px(270), Px(180));
     layout->setSpacing(Px(270));
     layout->addWidget(text_, 0, Qt::AlignLeft | Qt::AlignTop);
     layout->addWidget(ok, 0, Qt::AlignHCenter);
     layout->addStrut(Px(kNarrowest));
+    // Sized once, before the window exists: a message box is not resized.
+    setFixedSize(sizeHint());
 }
 
 void ShowMessage(QWidget* parent, const QString& text, bool autoAnswer,

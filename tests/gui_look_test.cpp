@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -72,14 +74,35 @@ TEST_F(GameWindows, GraphicalButtonIsFlatInExactlyItsColour) {
         ASSERT_EQ(button.pixelColor(5, y), QColor(0xFF, 0xFF, 0x80)) << "row " << y;
 }
 
-TEST_F(GameWindows, DisabledCaptionIsPlainlyPaleYetReadable) {
+TEST_F(GameWindows, DisabledCaptionsReadAtLeastFourAndAHalfToOne) {
+    // A training button on the second year's face, and a ball piece not yet
+    // found on the pale yellow of the ball battle's row of pieces; each is
+    // read against its own face, where the caption starts (past a check
+    // box's mark).
     StartSecondYear();
-    qt::FormWindow& window = Open("Form3");
-    const QColor face(0xFF, 0xFF, 0x80);
-    const double enabled = qt::Contrast(Darkest(Look(window.findChild<QWidget*>("Command1(1)"))), face);
-    const double disabled = qt::Contrast(Darkest(Look(window.findChild<QWidget*>("Command2(1)"))), face);
-    EXPECT_GE(disabled, 3.0);
-    EXPECT_LT(disabled, enabled / 2);
+    app.Screen("Form7").Show();
+    struct Case {
+        const char* screen;
+        const char* enabled;
+        const char* disabled;
+    } cases[] = {{"Form3", "Command1(1)", "Command2(1)"}, {"Form7", nullptr, "Check1(0)"}};
+    for (const Case& c : cases) {
+        qt::FormWindow& window = Open(c.screen);
+        auto* disabled = window.findChild<QWidget*>(c.disabled);
+        ASSERT_FALSE(disabled->isEnabled()) << c.disabled;
+        const int mark = qobject_cast<QCheckBox*>(disabled)
+                             ? disabled->style()->pixelMetric(QStyle::PM_IndicatorWidth) +
+                                   disabled->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing)
+                             : 0;
+        const QImage look = Look(disabled).copy(mark, 0, disabled->width() - mark, disabled->height());
+        const QColor face = look.pixelColor(look.width() - 2, look.height() / 2);
+        const double contrast = qt::Contrast(Darkest(look), face);
+        EXPECT_GE(contrast, 4.5) << c.disabled << " on " << face.name().toStdString();
+        if (c.enabled) {
+            // Still plainly paler than an enabled caption.
+            EXPECT_LT(contrast, qt::Contrast(Darkest(Look(window.findChild<QWidget*>(c.enabled))), face) / 2);
+        }
+    }
 }
 
 TEST_F(GameWindows, FocusedButtonShowsAMark) {
