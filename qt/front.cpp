@@ -80,6 +80,15 @@ public:
                         snap.empty() ? std::function<void(QWidget&)>() : save);
     }
 
+    // In play the fault is shown before the program ends; replays keep to
+    // the line on standard error.
+    void Fault(std::string_view where) override {
+        if (autoAnswer_) return;
+        qt::ShowMessage(ActiveWindow(),
+                        QStringLiteral("プログラムの不具合のため、ゲームを終了します。\n") + qt::ToQString(std::string(where)),
+                        false);
+    }
+
     // The next message box to open is saved to the file as it is drawn.
     void SnapNextMessage(std::string file) { snapFile_ = std::move(file); }
 
@@ -248,6 +257,10 @@ int PlayInWindows(int& argc, char** argv, App& app, Recorder* recorder) {
         std::cerr << "pomrin: cannot open a window: no display\n";
         return 1;
     }
+    return PlayOn(app, recorder);
+}
+
+int PlayOn(App& app, Recorder* recorder) {
     QApplication::setQuitOnLastWindowClosed(false);
     LoadPictures();
     QApplication::setWindowIcon(qt::GameIcon());
