@@ -25,6 +25,8 @@ QSvgRenderer& PictureCache::Renderer(const QString& resource) {
     return *renderer;
 }
 
+void PictureCache::Forget() { renderers_.clear(); }
+
 void PictureCache::Paint(QPainter& painter, const QString& resource, const QRectF& box, Fit fit) {
     QSvgRenderer& renderer = Renderer(resource);
     if (!renderer.isValid()) return;

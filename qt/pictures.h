@@ -19,8 +19,9 @@ enum class Fit {
 // The place a picture of the given size takes in the box.
 QRectF PlacePicture(const QSizeF& picture, const QRectF& box, Fit fit);
 
-// The compiled-in pictures, each read once. The window front owns the cache,
-// so it goes with the front, before the application object.
+// The compiled-in pictures, each read once while its window is shown. The
+// window front owns the cache, so it goes with the front, before the
+// application object.
 class PictureCache {
 public:
     PictureCache();
@@ -30,6 +31,8 @@ public:
 
     // Paints a picture such as ":/punimi.svg" into the box, clipped to it.
     void Paint(QPainter& painter, const QString& resource, const QRectF& box, Fit fit);
+    // Drops every picture read so far; the next paint reads it again.
+    void Forget();
 
 private:
     QSvgRenderer& Renderer(const QString& resource);

@@ -35,6 +35,15 @@ done
 grep -q __asan_init "$work/root/usr/games/pomrin" && fail "the packaged program is the sanitizer build"
 desktop-file-validate "$work/root/usr/share/applications/$id.desktop" || fail "desktop entry"
 appstreamcli validate --no-net "$work/root/usr/share/metainfo/$id.metainfo.xml" >/dev/null || fail "AppStream file"
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$work/root/usr/share/metainfo/$id.metainfo.xml" ||
+    fail "the AppStream file names no licence"
+# Every screenshot it lists is one the game made and the tree holds.
+shots=$(sed -n 's|.*<image>.*/dist/screenshots/\([^<]*\)</image>.*|\1|p' "$work/root/usr/share/metainfo/$id.metainfo.xml")
+[ -n "$shots" ] || fail "the AppStream file lists no screenshot"
+for shot in $shots; do
+    [ "$(head -c 8 "$source/dist/screenshots/$shot" | od -An -tx1 | tr -d ' ')" = 89504e470d0a1a0a ] ||
+        fail "the listed screenshot $shot is not a PNG in dist/screenshots"
+done
 
 lintian --fail-on error "$deb" >"$work/lintian" 2>&1 || { cat "$work/lintian"; fail "lintian"; }
 echo ok
