@@ -184,11 +184,9 @@ void FormWindow::SyncFromModel() {
 void FormWindow::ReleaseWhileHidden() {
     // A hidden screen may stay hidden for the rest of the chapter (a
     // minigame, the title): give back its window and backing store, which
-    // showing it again makes anew, and the pictures read for it; then
-    // return the freed pages to the system, so that what the game holds is
-    // what its visible windows need.
+    // showing it again makes anew, and return the freed pages to the
+    // system, so that what the game holds is what its visible windows need.
     destroy();
-    pictures_.Forget();
     malloc_trim(0);
 }
 
