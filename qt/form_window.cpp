@@ -1,5 +1,8 @@
 #include "qt/form_window.h"
 
+#include <algorithm>
+#include <utility>
+
 #include <malloc.h>
 
 #include <QCheckBox>
@@ -112,8 +115,9 @@ void FormWindow::Connect(QWidget* widget, std::size_t position) {
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         connect(button, &QAbstractButton::clicked, this, [this, position] { onClick_(form_, position); });
     } else if (form_.Design().controls[position].kind == Kind::TextBox) {
-        OnEdited(widget, [this, position](const std::string& text) {
-            if (Control* c = Model(position); c && !syncing_) c->Text = text;
+        OnEdited(widget, [this, position] {
+            if (syncing_ || std::find(edited_.begin(), edited_.end(), position) != edited_.end()) return;
+            edited_.push_back(position);
         });
     } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
         connect(list, &QListWidget::itemSelectionChanged, this, [this, position, list] {
@@ -132,7 +136,17 @@ QWidget* FormWindow::WidgetFor(const Control& control) const {
     return position && *position < widgets_.size() ? widgets_[*position] : nullptr;
 }
 
+void FormWindow::TakeEdits(const std::function<void(Control&)>& told) {
+    for (const std::size_t position : std::exchange(edited_, {})) {
+        if (Control* c = Model(position)) {
+            c->Text = TextOf(widgets_[position]);
+            if (told) told(*c);
+        }
+    }
+}
+
 void FormWindow::SyncFromModel() {
+    TakeEdits();
     syncing_ = true;
     const auto controls = form_.Controls();
     for (std::size_t i = 0; i < controls.size() && i < widgets_.size(); ++i) {

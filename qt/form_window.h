@@ -19,9 +19,14 @@ public:
 
     FormWindow(Form& form, PictureCache& pictures, ClickHandler onClick, CloseHandler onClose);
 
-    // Makes every widget and the window itself show the screen's values.
+    // Makes every widget and the window itself show the screen's values,
+    // after taking what the player typed since the last time.
     void SyncFromModel();
     QWidget* WidgetFor(const Control& control) const;
+    // Writes what the player typed into text boxes since the last time into
+    // the screen's controls, each box once, telling each; typing itself
+    // only notes which boxes changed.
+    void TakeEdits(const std::function<void(Control&)>& told = {});
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -39,6 +44,7 @@ private:
     ClickHandler onClick_;
     CloseHandler onClose_;
     std::vector<QWidget*> widgets_;  // in design order
+    std::vector<std::size_t> edited_;  // text boxes typed into since TakeEdits
     bool syncing_ = false;
 };
 

@@ -48,7 +48,19 @@ public:
     }
     ~QtFront() override { app_.SetHost(nullptr); }
 
+    // What the player typed since the last event, into the screens'
+    // controls and the session being recorded.
+    void TakeEdits() {
+        for (Form* form : app_.Screens()) {
+            if (FormWindow* window = Window(*form))
+                window->TakeEdits([this, form](Control& c) {
+                    if (recorder_) recorder_->Typed(*form, c);
+                });
+        }
+    }
+
     void SyncAll() {
+        TakeEdits();
         const bool outer = !syncing_;
         syncing_ = true;
         for (Form* form : app_.Screens()) {
@@ -102,6 +114,7 @@ private:
                     const auto controls = f.Controls();
                     if (position >= controls.size()) return;
                     Control& control = controls[position];
+                    TakeEdits();
                     placement_.BeginEvent(Window(f));
                     if (recorder_)
                         recorder_->Click(f, control, [&] { app_.Click(f, control); });
@@ -110,6 +123,7 @@ private:
                     SyncAll();
                 },
                 [this](Form& f) {
+                    TakeEdits();
                     placement_.BeginEvent(Window(f));
                     if (recorder_)
                         recorder_->Close(f, [&] { app_.CloseBox(f); });
@@ -122,21 +136,19 @@ private:
         return *window;
     }
 
-    // The player's typing and selections, told after the window has
-    // written them into the screen's controls.
+    // The player's selections, told after the window has written them into
+    // the screen's controls (typing is told as it is taken).
     void RecordEdits(Form& form, FormWindow& window) {
         for (std::size_t position = 0; position < form.Controls().size(); ++position) {
-            QWidget* widget = window.WidgetFor(form.Controls()[position]);
+            auto* list = qobject_cast<QListWidget*>(window.WidgetFor(form.Controls()[position]));
+            if (!list) continue;
             Form* screen = &form;
-            if (form.Controls()[position].kind() == Kind::TextBox) {
-                qt::OnEdited(widget, [this, screen, position](const std::string&) {
-                    if (Control* control = Edited(*screen, position)) recorder_->Typed(*screen, *control);
-                });
-            } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
-                QObject::connect(list, &QListWidget::itemSelectionChanged, list, [this, screen, position] {
-                    if (Control* control = Edited(*screen, position)) recorder_->Selected(*screen, *control);
-                });
-            }
+            QObject::connect(list, &QListWidget::itemSelectionChanged, list, [this, screen, position] {
+                if (Control* control = Edited(*screen, position)) {
+                    TakeEdits();
+                    recorder_->Selected(*screen, *control);
+                }
+            });
         }
     }
 
@@ -268,7 +280,9 @@ int PlayOn(App& app, Recorder* recorder) {
     app.Start();
     front.SyncAll();
     if (app.Ended()) return 0;
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    front.TakeEdits();  // typing after the last event, for the recording
+    return status;
 }
 
 int RunScriptInWindows(int& argc, char** argv, App& app, std::istream& in, std::ostream& out, Recorder* recorder) {
@@ -284,6 +298,7 @@ int RunScriptInWindows(int& argc, char** argv, App& app, std::istream& in, std::
         QtFront front(app, true, recorder);
         QtDriver driver(app, front);
         status = RunScript(in, out, driver);
+        front.TakeEdits();
     }
     // Replays run no event loop of their own, so what the closed windows
     // left for later deletion is deleted here, not kept until the program ends.

@@ -6,7 +6,10 @@
 #include <QSignalBlocker>
 #include <QStringDecoder>
 #include <QTextBoundaryFinder>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <algorithm>
+#include <utility>
 
 #include "shell/typed_text.h"
 
@@ -55,8 +58,21 @@ std::string Utf8(QString text) {
     return text.toStdString();
 }
 
+// Whether text typed into a box is held just as it was typed: no line
+// break but a multi-line box's own, no no-break space, no surrogate (the
+// whole rule sees to those).
+bool HeldAsTyped(const QString& typed, bool multiline) {
+    for (const QChar c : typed) {
+        const char16_t u = c.unicode();
+        if (u == u'\r' || c.isSurrogate() || u == 0x00A0 || u == 0x2028 || u == 0xFDD0 || u == 0xFDD1) return false;
+        if (!multiline && (u == u'\n' || u == QChar::ParagraphSeparator)) return false;
+    }
+    return true;
+}
+
 // A wrapping box whose pastes and drops are cut to the room left before
-// they reach the layout.
+// they reach the layout. Typing is checked where it happened: a keystroke
+// costs the same at the end of a long story as at its start.
 class StoryBox : public QPlainTextEdit {
 public:
     explicit StoryBox(QWidget* parent) : QPlainTextEdit(parent) {
@@ -64,7 +80,10 @@ public:
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setLineWrapMode(QPlainTextEdit::WidgetWidth);
         setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        connect(this, &QPlainTextEdit::textChanged, this, &StoryBox::Keep);
+        connect(document(), &QTextDocument::contentsChange, this, [this](int position, int removed, int added) {
+            change_ = {position, removed, added};
+        });
+        connect(this, &QPlainTextEdit::textChanged, this, &StoryBox::Changed);
     }
 
     void Fill(const QString& text) {
@@ -84,7 +103,32 @@ protected:
     }
 
 private:
-    // Brings the text under the box's rules and its wrap mode in step.
+    struct Change {
+        int position = 0, removed = 0, added = 0;
+    };
+
+    // Only what was added is looked at, and the words around it, unless the
+    // box has reached its limit or already wraps anywhere.
+    void Changed() {
+        const Change change = std::exchange(change_, {});
+        const bool local = wordWrapMode() != QTextOption::WrapAnywhere &&
+                           document()->characterCount() - 1 <= static_cast<int>(kMultiLineBoxLimit) &&
+                           HeldAsTyped(Text(change.position, change.position + change.added), true);
+        if (!local) return Keep();
+        const QString around = Text(change.position - static_cast<int>(kLongestWord) - 1,
+                                    change.position + change.added + static_cast<int>(kLongestWord) + 1);
+        if (WrapFor(around) == QTextOption::WrapAnywhere) setWordWrapMode(QTextOption::WrapAnywhere);
+    }
+
+    // The text from one place to another, within the box.
+    QString Text(int from, int to) const {
+        QTextCursor range(document());
+        range.setPosition(std::clamp(from, 0, document()->characterCount() - 1));
+        range.setPosition(std::clamp(to, 0, document()->characterCount() - 1), QTextCursor::KeepAnchor);
+        return range.selectedText();
+    }
+
+    // Brings the whole text under the box's rules and its wrap mode in step.
     void Keep() {
         const QString shown = toPlainText();
         const QString held = Exact(BoxText(Utf8(shown), true));
@@ -97,11 +141,14 @@ private:
         at.setPosition(std::min<int>(cursor, static_cast<int>(held.size())));
         setTextCursor(at);
     }
+
+    Change change_;
 };
 
 // The one-line edit, whose own limit may cut a pair of surrogates in two,
 // and which would keep line breaks.
 void Keep(QLineEdit* line) {
+    if (line->text().size() < line->maxLength() && HeldAsTyped(line->text(), false)) return;
     QString shown = line->text();
     if (shown.size() == line->maxLength() && shown.back().isHighSurrogate()) shown.chop(1);
     const QString held = Exact(BoxText(Utf8(shown), false));
@@ -137,11 +184,10 @@ std::string TextOf(QWidget* box) {
     return {};
 }
 
-void OnEdited(QWidget* box, std::function<void(const std::string& text)> edited) {
-    if (auto* line = qobject_cast<QLineEdit*>(box))
-        QObject::connect(line, &QLineEdit::textChanged, box, [box, edited] { edited(TextOf(box)); });
+void OnEdited(QWidget* box, std::function<void()> edited) {
+    if (auto* line = qobject_cast<QLineEdit*>(box)) QObject::connect(line, &QLineEdit::textChanged, box, edited);
     if (auto* story = qobject_cast<QPlainTextEdit*>(box))
-        QObject::connect(story, &QPlainTextEdit::textChanged, box, [box, edited] { edited(TextOf(box)); });
+        QObject::connect(story, &QPlainTextEdit::textChanged, box, edited);
 }
 
 }  // namespace pomrin::qt

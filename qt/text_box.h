@@ -24,7 +24,7 @@ void ShowText(QWidget* box, const std::string& text);
 // The text as the box holds it.
 std::string TextOf(QWidget* box);
 
-// Calls edited with the box's text after every change to it.
-void OnEdited(QWidget* box, std::function<void(const std::string& text)> edited);
+// Calls edited after every change to the box's text (TextOf reads it).
+void OnEdited(QWidget* box, std::function<void()> edited);
 
 }  // namespace pomrin::qt
