@@ -395,14 +395,18 @@
         this.render(outcome.state);
         return;
       }
-      this.busy = (async () => {
+      if (!outcome.messages.length) {
+        this.render(outcome.state);
+        return;
+      }
+      const shown = (async () => {
         for (const message of outcome.messages) {
           this.render(message.state);
           await this.showMessage(message.text);
         }
         this.render(outcome.state);
-        this.busy = null;
       })();
+      this.busy = shown.finally(() => { this.busy = null; });
     }
 
     showMessage(text) {
