@@ -14,14 +14,14 @@ const scripts = fs.readdirSync(scriptsDir).filter((f) => f.endsWith('.script')).
 
 // Compares each shown control's element box with its design, in pixels of
 // the scene (zoom 1), after every step of a replay; keeps a copy of each
-// screen as first shown, for its picture.
+// screen as last shown, for its picture.
 function watchGeometry() {
-  const report = { checked: {}, wrong: [], firstSeen: {} };
+  const report = { checked: {}, wrong: [], lastSeen: {} };
   const front = window.pomrin.front;
   front.onSync = () => {
     for (const [name, win] of front.windows) {
       if (win.el.hidden) continue;
-      if (!report.firstSeen[name]) report.firstSeen[name] = win.el.outerHTML;
+      report.lastSeen[name] = front.snapshot(name);
       const origin = win.client.getBoundingClientRect();
       win.controls.forEach((control) => {
         const c = control.design;
@@ -66,7 +66,7 @@ describe('the page', () => {
     const report = await session.page.evaluate(() => {
       const r = window.geometryReport;
       window.pomrin.front.onSync = null;
-      return { checked: r.checked, wrong: r.wrong, screens: Object.keys(r.firstSeen) };
+      return { checked: r.checked, wrong: r.wrong, screens: Object.keys(r.lastSeen) };
     });
     assert.deepEqual(report.wrong, []);
     for (const screen of ['Form1', 'Form2', 'Form3', 'Form4', 'Form5', 'Form6', 'Form7', 'Form9', 'Form20', 'Form21', 'Form22', 'Mocoque2'])

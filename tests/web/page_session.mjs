@@ -37,15 +37,15 @@ export async function openPage({ zoom } = {}) {
     page,
     errors,
     ready,
-    // Pictures of each screen as the replays first showed it.
+    // Pictures of each screen as the replays last showed it.
     async saveSnaps(dir) {
       fs.mkdirSync(dir, { recursive: true });
-      const screens = await page.evaluate(() => Object.keys(window.geometryReport.firstSeen));
+      const screens = await page.evaluate(() => Object.keys(window.geometryReport.lastSeen));
       for (const screen of screens) {
         const handle = await page.evaluateHandle((name) => {
           const stage = document.querySelector('.stage');
           const template = document.createElement('template');
-          template.innerHTML = window.geometryReport.firstSeen[name];
+          template.innerHTML = window.geometryReport.lastSeen[name];
           const win = template.content.firstElementChild;
           win.hidden = false;
           stage.replaceChildren(win);

@@ -493,7 +493,7 @@
         snap: (screen, file) => {
           const win = this.windows.get(screen);
           if (!win) return false;
-          this.snaps.push({ screen, file, html: snapshotOf(win.el) });
+          this.snaps.push({ screen, file, html: this.snapshot(screen) });
           return true;
         },
       };
@@ -517,6 +517,12 @@
       return null;
     }
 
+    // A screen's window as it stands, with what its boxes hold, for a picture later.
+    snapshot(screen) {
+      const win = this.windows.get(screen);
+      return win ? snapshotOf(win.el) : null;
+    }
+
     // The session so far as a replay, in the desktop's --record format.
     downloadRecord() {
       const blob = new Blob([this.session.record()], { type: 'text/plain;charset=utf-8' });
@@ -528,7 +534,6 @@
     }
   }
 
-  // A window as it stands, with what its boxes hold, for a picture later.
   function snapshotOf(el) {
     const copy = el.cloneNode(true);
     const boxes = el.querySelectorAll('input, textarea, select');
