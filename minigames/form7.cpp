@@ -13,6 +13,8 @@ constexpr int kCurseAbove = 15;     // an attack above this power is cursed
 constexpr int kPoisonDone = 7;      // the poison's count-down gives piece Ⅴ here
 constexpr int kLowHP = 12;          // below it the other side taunts
 constexpr int kHop = 7, kStep = 8, kShampoo = 9;
+// Every fight starts from these.
+constexpr int kHeroHP = 65, kHeroPower = 3, kEnemyHP = 80, kEnemyPower = 6;
 
 constexpr const char* kHeroLine = "5chで晒された恨み、ここで晴らしてやる！";
 constexpr const char* kMonsterLine = "町内会選挙に負けたからって、馬鹿にすんなよ！";
@@ -50,15 +52,8 @@ Form7::Form7(App& app) : Form(app, Form7Design(), Handlers()) {
 void Form7::Initialize() { Ini02(); }
 
 void Form7::Ini02() {
-    EnemyHP = 80;
-    EnemyPower = 6;
-    HeroHP = 65;
-    HeroPower = 3;
-    ShowNumber("Label1", HeroHP);
-    ShowNumber("Label2", HeroPower);
+    FreshFightValues();
     C("Label3").Caption = kHeroLine;
-    ShowNumber("Label4", EnemyHP);
-    ShowNumber("Label5", EnemyPower);
     C("Label6").Caption = kMonsterLine;
     C("Label15").Caption = kHeroAside;
     C("Label17").Caption = kNoHint;
@@ -225,14 +220,18 @@ void Form7::Judge() {
 // Pieces, marks, lines, hint, counters, item state and the cloud stay.
 void Form7::ResetFight() {
     BattleOver = 1;
-    EnemyHP = 80;
-    EnemyPower = 6;
-    HeroHP = 65;
-    HeroPower = 3;
-    C("Label1").Caption = "65";
-    C("Label2").Caption = "3";
-    C("Label4").Caption = "80";
-    C("Label5").Caption = "6";
+    FreshFightValues();
+}
+
+void Form7::FreshFightValues() {
+    EnemyHP = kEnemyHP;
+    EnemyPower = kEnemyPower;
+    HeroHP = kHeroHP;
+    HeroPower = kHeroPower;
+    ShowNumber("Label1", HeroHP);
+    ShowNumber("Label2", HeroPower);
+    ShowNumber("Label4", EnemyHP);
+    ShowNumber("Label5", EnemyPower);
 }
 
 // The calming steps run only when neither judge has ended the fight.

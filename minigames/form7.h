@@ -39,6 +39,8 @@ private:
     void Moe();
     // Fresh fight values after a victory or a defeat.
     void ResetFight();
+    // The four fight values at their start, and their labels.
+    void FreshFightValues();
     bool AllPiecesHeld();
 
     // Random magic, items and the hermit (form7_magic.cpp).

@@ -1,6 +1,7 @@
 // The ball battle's layout: every control at its design value, the ten check
-// boxes enabled and the cloud shown. Ini02 then disables the boxes, hides the
-// cloud and fills the item list; a load after the bowl keeps these values.
+// boxes enabled and the cloud hidden until the drink reveals it. Ini02 then
+// disables the boxes and fills the item list; a load after the bowl keeps
+// these values.
 #include "minigames/form7.h"
 
 #include "shell/fonts.h"
@@ -31,6 +32,11 @@ ControlDesign Mark(int box, const char* caption, int top) {
 ControlDesign Command(const char* name, const char* caption, int left, int top, int width) {
     return {.kind = Kind::CommandButton, .name = name, .caption = caption, .left = left, .top = top,
             .width = width, .height = 495, .graphical = true};
+}
+
+ControlDesign Hidden(ControlDesign control) {
+    control.visible = false;
+    return control;
 }
 
 }  // namespace
@@ -104,9 +110,10 @@ const FormDesign& Form7Design() {
             Command("Command3", "魔法（攻撃力UP）", 2760, 3120, 2055),
             Command("Command4", "魔法（毒）", 2760, 3720, 1695),
             Command("Command5", "魔法（ランダム）", 2760, 4320, 1695),
-            Command("Command9", "カントウン", 2760, 4920, 1095),
+            Hidden(Command("Command9", "カントウン", 2760, 4920, 1095)),
             Command("Command6", "道具", 4800, 3720, 1695),
-            {.kind = Kind::ListBox, .name = "List1", .left = 4800, .top = 4200, .width = 1695, .height = 1230},
+            {.kind = Kind::ListBox, .name = "List1", .left = 4800, .top = 4200, .width = 1695, .height = 1230,
+             .items = {"モコ龍茶", "トランシーバ", "偽モコボール", "カントウン"}},
         },
     };
     return design;

@@ -3,6 +3,7 @@
 #include "minigames/form9.h"
 
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "shell/module1.h"
@@ -58,7 +59,9 @@ void Form9::Ini3() {
 void Form9::Command1_Click(int index) {
     const double points = C("Label5").Number();
     const auto amount = ParseTypedAmount(C("Text1").Text);
-    if (!amount) {
+    // An amount so large that a hit would leave the points or the
+    // delinquent's hit points beyond any number is no amount either.
+    if (!amount || !std::isfinite(points - *amount) || !std::isfinite(C("Label2").Number() - *amount)) {
         Refuse("モコーポイントは数字で入力してください！");
     } else if (points - *amount < 0 || *amount > kMostPerHit) {
         Refuse("モコーポイントが足りません！！！");

@@ -16,7 +16,8 @@ public:
           Caption(design.kind == Kind::TextBox ? "" : design.caption),
           Text(design.kind == Kind::TextBox ? design.caption : ""),
           Visible(design.visible),
-          Enabled(design.enabled) {}
+          Enabled(design.enabled),
+          Items(design.items.begin(), design.items.end()) {}
 
     const ControlDesign& design() const { return *design_; }
     Kind kind() const { return design_->kind; }

@@ -65,6 +65,8 @@ struct ControlDesign {
     int lineWidth = 1;  // lines and shapes: the border's width in pixels
     // The design lets the control stick out of its window or frame.
     bool overhangs = false;
+    // List boxes: the entries it holds at every load.
+    std::vector<const char*> items = {};
 };
 
 struct FormDesign {
