@@ -6,6 +6,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -75,6 +76,7 @@ public:
         record_.clear();
         recorder_ = std::make_unique<Recorder>(*app_, record_);
         messages_.clear();
+        sent_.clear();
     }
 
     std::string Start() {
@@ -83,7 +85,7 @@ public:
         return Outcome();
     }
 
-    void MessageBox(std::string_view text) override { messages_.push_back(Object({{"text", Quote(text)}, {"state", State()}})); }
+    void MessageBox(std::string_view text) override { messages_.push_back(Object({{"text", Quote(text)}, {"state", State(false)}})); }
 
     std::string Click(const std::string& screen, int position) {
         Form* form = app_->Find(screen);
@@ -141,29 +143,41 @@ public:
         return out.str();
     }
 
-    std::string State() {
+    // The screens as they stand now, each control only when it differs from
+    // what the page was last sent (all of them after a fresh start).
+    std::string State(bool full) {
+        if (full) sent_.clear();
         std::vector<std::string> screens;
         for (Form* form : app_->Screens()) {
-            std::vector<std::string> controls;
-            for (const Control& c : form->Controls()) {
+            std::vector<Control>& sent = sent_[form];
+            if (!form->IsLoaded()) sent.clear();
+            std::vector<std::string> changes;
+            const auto& controls = form->Controls();
+            const bool all = sent.size() != controls.size();
+            if (all) sent = controls;
+            for (std::size_t i = 0; i < controls.size(); ++i) {
+                const Control& c = controls[i];
+                if (!all && Same(sent[i], c)) continue;
+                sent[i] = c;
                 std::vector<std::string> items;
                 for (const std::string& item : c.Items) items.push_back(Quote(item));
-                controls.push_back(Object({{"caption", Quote(c.Caption)},
-                                           {"text", Quote(c.Text)},
-                                           {"visible", Bool(c.Visible)},
-                                           {"enabled", Bool(c.Enabled)},
-                                           {"value", std::to_string(c.Value)},
-                                           {"items", Array(items)},
-                                           {"listIndex", std::to_string(c.ListIndex)},
-                                           {"mark", std::to_string(c.Mark)}}));
+                changes.push_back(Array({std::to_string(i), Object({{"caption", Quote(c.Caption)},
+                                                                   {"text", Quote(c.Text)},
+                                                                   {"visible", Bool(c.Visible)},
+                                                                   {"enabled", Bool(c.Enabled)},
+                                                                   {"value", std::to_string(c.Value)},
+                                                                   {"items", Array(items)},
+                                                                   {"listIndex", std::to_string(c.ListIndex)},
+                                                                   {"mark", std::to_string(c.Mark)}})}));
             }
             screens.push_back(Object({{"name", Quote(form->Name())},
                                       {"visible", Bool(form->IsVisible())},
                                       {"loaded", Bool(form->IsLoaded())},
-                                      {"controls", Array(controls)}}));
+                                      {"changes", Array(changes)}}));
         }
         return Object({{"ended", Bool(app_->Ended())}, {"screens", Array(screens)}});
     }
+    std::string FullState() { return State(true); }
 
 private:
     Control* Edited(const std::string& screen, int position, Kind kind) {
@@ -173,8 +187,13 @@ private:
         return control.kind() == kind ? &control : nullptr;
     }
 
+    static bool Same(const Control& a, const Control& b) {
+        return a.Caption == b.Caption && a.Text == b.Text && a.Visible == b.Visible && a.Enabled == b.Enabled &&
+               a.Value == b.Value && a.Items == b.Items && a.ListIndex == b.ListIndex && a.Mark == b.Mark;
+    }
+
     std::string Outcome() {
-        std::string outcome = Object({{"messages", Array(messages_)}, {"state", State()}});
+        std::string outcome = Object({{"messages", Array(messages_)}, {"state", State(false)}});
         messages_.clear();
         return outcome;
     }
@@ -183,6 +202,8 @@ private:
     std::ostringstream record_;
     std::unique_ptr<Recorder> recorder_;
     std::vector<std::string> messages_;
+    // What the page was last sent of each screen's controls.
+    std::map<const Form*, std::vector<Control>> sent_;
 };
 
 }  // namespace
@@ -198,7 +219,7 @@ EMSCRIPTEN_BINDINGS(pomrin) {
         .function("typed", &Session::Typed)
         .function("selected", &Session::Selected)
         .function("design", &Session::Design)
-        .function("state", &Session::State)
+        .function("state", &Session::FullState)
         .function("record", &Session::Record)
         .function("replay", &Session::Replay);
 }

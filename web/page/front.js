@@ -253,10 +253,14 @@
     // Brings the elements in step with the screen's values.
     sync(screen, squeezed) {
       this.el.hidden = !screen.visible;
-      if (!screen.loaded) return;
-      screen.controls.forEach((v, i) => {
+      if (!screen.loaded) {
+        // Unloaded: the next load sends every control again.
+        for (const control of this.controls) control.shown = null;
+        return;
+      }
+      for (const [i, v] of screen.changes) {
         const control = this.controls[i];
-        if (!control) return;
+        if (!control) continue;
         const last = control.shown || {};
         const { el, input, text, design } = control;
         if (text && v.caption !== last.caption) {
@@ -281,7 +285,7 @@
         }
         if (v.visible !== last.visible) el.hidden = !v.visible;
         control.shown = v;
-      });
+      }
     }
   }
 
@@ -372,26 +376,33 @@
       let width = 0, height = 0;
       for (const win of this.windows.values()) {
         if (win.el.hidden) continue;
-        width = Math.max(width, win.el.offsetWidth);
-        height = Math.max(height, win.el.offsetHeight);
-        win.el.style.left = -Math.round(win.el.offsetWidth / 2) + 'px';
-        win.el.style.top = -Math.round(win.el.offsetHeight / 2) + 'px';
+        // The window's size is fixed: read once, not at every event.
+        if (!win.size) win.size = [win.el.offsetWidth, win.el.offsetHeight];
+        const [w, h] = win.size;
+        width = Math.max(width, w);
+        height = Math.max(height, h);
+        win.el.style.left = -Math.round(w / 2) + 'px';
+        win.el.style.top = -Math.round(h / 2) + 'px';
       }
-      const room = this.root.getBoundingClientRect();
+      const room = { width: window.innerWidth, height: window.innerHeight };
       let scale = Number(this.fixedScale) || 1;
       if (!this.fixedScale && width > 0)
         scale = Math.min((room.width - 2 * MARGIN) / width, (room.height - 2 * MARGIN) / height);
       scale = Math.max(0.25, scale);
+      const transform = scale === 1 ? '' : `scale(${scale})`;
+      if (this.stage.style.transform !== transform) this.stage.style.transform = transform;
       this.stage.style.left = Math.round(room.width / 2) + 'px';
       this.stage.style.top = Math.round(room.height / 2) + 'px';
-      this.stage.style.transform = scale === 1 ? '' : `scale(${scale})`;
       this.stage.dataset.scale = String(scale);
     }
 
     // An event's outcome: each message box over the screens as they stood
     // when it opened, one after the other, then the screens at its end.
     play(outcome) {
+      // Each state tells only what changed since the one before it, so
+      // every one of them is shown, in turn.
       if (this.replaying) {
+        for (const message of outcome.messages) this.render(message.state);
         this.render(outcome.state);
         return;
       }
@@ -550,6 +561,7 @@
   // --- Start-up -------------------------------------------------------------------
 
   function setUp(Module) {
+    performance.mark('pomrin-module-ready');
     const root = document.querySelector('.scene');
     const front = new Front(Module, root);
     const dialog = front.dialog;
@@ -572,8 +584,10 @@
       front,
     };
     front.start();
+    performance.mark('pomrin-title-drawn');
     requestAnimationFrame(() => requestAnimationFrame(() => performance.mark('pomrin-title-painted')));
   }
 
-  PomrinModule().then(setUp);
+  performance.mark('pomrin-front-read');
+  window.POMRIN_MODULE.then(setUp);
 })();
