@@ -106,4 +106,9 @@ describe('the page', () => {
     const transcript = await page.evaluate((r) => window.pomrin.replay(r + 'print Form2.Label1(1)\n'), record);
     assert.equal(transcript, seen.map(([text]) => `msg: ${text}\n`).join('') + `Form2.Label1(1) = ${finalValue}\n`);
   });
+
+  test('the page alone in a folder of its own raised no error and reached for nothing outside itself', () => {
+    assert.deepEqual(session.errors, []);
+    assert.deepEqual(session.outside, []);
+  });
 });

@@ -1,6 +1,7 @@
 // Opens build-web/pomrin.html (or POMRIN_PAGE) in Debian's headless
 // Chromium through puppeteer-core, from the locked packages in web/.
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import { createRequire } from 'node:module';
 import { fileURLToPath, pathToFileURL } from 'node:url';
@@ -22,20 +23,31 @@ export function pageUrl(query = '') {
   return pathToFileURL(file).href + query;
 }
 
-// The page at zoom 1 in a viewport that holds the largest screen.
+// The page copied alone into a folder of its own, opened from disk, in a
+// viewport that holds the largest screen; every error it raises and every
+// request it makes for something outside itself is kept.
 export async function openPage({ zoom } = {}) {
+  const alone = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'pomrin-page-')), 'pomrin.html');
+  fs.copyFileSync(new URL(pageUrl()), alone);
   const browser = await launch();
   const page = await browser.newPage();
   const errors = [];
+  const outside = [];
   page.on('pageerror', (error) => errors.push(error.message));
+  page.on('request', (request) => {
+    const url = request.url();
+    if (!url.startsWith('data:') && !url.startsWith('blob:') && url !== pathToFileURL(alone).href + (zoom ? `?zoom=${zoom}` : ''))
+      outside.push(url);
+  });
   await page.setViewport({ width: 1280, height: 960 });
   const ready = () => page.waitForFunction(() => window.pomrin && document.querySelector('[data-screen]'));
-  await page.goto(pageUrl(zoom ? `?zoom=${zoom}` : ''));
+  await page.goto(pathToFileURL(alone).href + (zoom ? `?zoom=${zoom}` : ''));
   await ready();
   return {
     browser,
     page,
     errors,
+    outside,
     ready,
     // Pictures of each screen as the replays last showed it.
     async saveSnaps(dir) {
@@ -60,6 +72,7 @@ export async function openPage({ zoom } = {}) {
     },
     async close() {
       await browser.close();
+      fs.rmSync(path.dirname(alone), { recursive: true, force: true });
     },
   };
 }
