@@ -98,11 +98,15 @@ def main():
     page_dir = args.root / "web" / "page"
 
     text = game_characters(args.root)
+    # The faces are added from the page's script as binary data: no data
+    # address to fetch and decode on the way to the first paint.
     faces = []
     for path, family in FACES:
         data = base64.b64encode(subset_face(path, family, text)).decode("ascii")
-        faces.append(f"@font-face {{ font-family: '{family}'; font-display: block; "
-                     f"src: url(data:font/woff2;base64,{data}) format('woff2'); }}")
+        faces.append(f'["{family}","{data}"]')
+    faces_js = ("for (const [family, data] of [" + ",".join(faces) + "]) {\n"
+                "  const bytes = Uint8Array.from(atob(data), (c) => c.charCodeAt(0));\n"
+                "  document.fonts.add(new FontFace(family, bytes));\n}")
 
     pictures = {}
     for svg in sorted((args.root / "assets").glob("*.svg")):
@@ -113,7 +117,7 @@ def main():
 
     licence = licence_text()
     parts = {
-        "/*FONTS*/": "\n".join(faces),
+        "/*FONTS*/": faces_js,
         "/*STYLE*/": (page_dir / "style.css").read_text(encoding="utf-8"),
         "/*LICENCE*/": html_escape(licence),
         "/*PICTURES*/": script_safe(pictures_js),
