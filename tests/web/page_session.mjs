@@ -11,7 +11,8 @@ const require = createRequire(path.join(here, '../../web/package.json'));
 const puppeteer = require('puppeteer-core');
 
 export const chromiumArgs = ['--no-sandbox', '--disable-gpu', '--disable-background-networking',
-  '--disable-component-update', '--disable-sync', '--no-first-run', '--font-render-hinting=none'];
+  '--disable-component-update', '--disable-sync', '--no-first-run', '--disable-dev-shm-usage',
+  '--font-render-hinting=none'];
 
 export async function launch() {
   return puppeteer.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium', headless: true,
