@@ -18,10 +18,8 @@ protected:
 private:
     static std::vector<Binding> Handlers();
 
-    // The calendar (form2.cpp).
-    void Change_Week();
-    void TimeProceed() override;
-    void StartWeekdayPhase();
+    // The two phases of the week (form2.cpp).
+    void StartWeekdayPhase() override;
     void StartWeekend() override;
 
     // The week's actions.

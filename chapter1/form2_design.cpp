@@ -10,7 +10,7 @@ using namespace fonts;
 
 const FormDesign& Form2Design() {
     static const FormDesign design{
-        .name = "Form2",
+        .name = Form2::kName,
         .caption = "ポムリン学園 - 麗しの1年生",
         .width = 14445,
         .height = 7980,

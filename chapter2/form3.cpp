@@ -16,32 +16,29 @@ namespace {
 constexpr int kPartners = 3;
 constexpr int kAbilities = 7;
 
-// A button that a month boundary shows only while an item label is visible.
-struct ItemUnlock {
-    const char* item;
-    const char* button;
-    int index;
-};
+ButtonChange Show(int event) { return {ButtonChange::Show, {"Command3", event}}; }
+ButtonChange Hide(int event) { return {ButtonChange::Hide, {"Command3", event}}; }
+// Shown only while the item is owned.
+ButtonChange ShowWith(const char* item, const char* button, int index) {
+    return {ButtonChange::Show, {button, index}, item};
+}
 
-// What each month's first day does to the event buttons (Command3 indices).
-struct MonthStart {
-    int day;
-    int month;
-    std::vector<int> shown;
-    std::vector<int> hidden;
-    std::vector<ItemUnlock> unlocked;
-};
-
-const std::vector<MonthStart>& MonthStarts() {
-    static const std::vector<MonthStart> rows = {
-        {28, 5, {4}, {}, {}},
-        {56, 6, {5}, {4}, {}},
-        {84, 7, {0, 8}, {5}, {}},
-        {112, 8, {6}, {0, 8}, {{"Label11", "Command3", 9}}},
-        {140, 9, {7}, {6, 9}, {{"Label14", "Command2", 6}, {"Label11", "Command2", 0}}},
-        {CampaignScreen::kLastDay, 10, {}, {7}, {}},
+// Each month shows its events and hides the last month's; the ticket
+// (Label11) and the bowl (Label14) open more. A date opens above an
+// affection of 10.
+const CalendarRules& Calendar() {
+    static const CalendarRules rules{
+        .months = {
+            {28, 5, {Show(4)}},
+            {56, 6, {Show(5), Hide(4)}},
+            {84, 7, {Show(0), Show(8), Hide(5)}},
+            {112, 8, {Show(6), Hide(0), Hide(8), ShowWith("Label11", "Command3", 9)}},
+            {140, 9, {Show(7), Hide(6), Hide(9), ShowWith("Label14", "Command2", 6), ShowWith("Label11", "Command2", 0)}},
+            {CampaignScreen::kLastDay, 10, {Hide(7)}},
+        },
+        .dateAbove = 10,
     };
-    return rows;
+    return rules;
 }
 
 // A partner's words after a good week of training, by ability, 文系学問 to 美術.
@@ -69,7 +66,7 @@ std::vector<Binding> Form3::Handlers() {
     };
 }
 
-Form3::Form3(App& app) : CampaignScreen(app, Form3Design(), Handlers()) {
+Form3::Form3(App& app) : CampaignScreen(app, Form3Design(), Handlers(), Calendar()) {
     Expose("PrizeCount", PrizeCount);
     Expose("SalonVisited", SalonVisited);
 }
@@ -106,13 +103,7 @@ void Form3::INI01() {
     }
     for (int k = 1; k <= kPartners; ++k) C("Command3", k).Enabled = false;
     for (int i : {0, 4, 5, 6, 7}) C("Command3", i).Visible = false;
-    DayCount = 0;
-    HalfWeek = 0;
-    Month = 4;
-    Week = 1;
-    C("Label2", 1).Caption = FormatInt(Month) + "月";
-    ShowCalendarLine();
-    C("Label2", 3).Caption = "月";
+    StartCalendar();
     C("Label11").Visible = false;
     C("Label14").Visible = false;
     C("Command2", 6).Visible = false;
@@ -136,52 +127,16 @@ void Form3::SetWeekdayButtons(bool weekday) {
         for (int k = 1; k <= kPartners; ++k) C("Command3", k).Enabled = false;
 }
 
-void Form3::Change_Week() {
-    DayCount += 1;
-    HalfWeek += 1;
-    C("Label2", 3).Caption = "日";
-    if (PrizeCount == 6) {
-        C("Command2", 7).Caption = "ライトノベル";
-        MsgBox("なんと！懸賞に当たりました！ライトノベルをゲットです！！！");
-        PrizeCount = 7;
-    }
-    if (HalfWeek % 2 != 0) return;  // Sunday
-    C("Label2", 3).Caption = "月";
-    ShowCalendarLine();
-    Week += 1;
-    HalfWeek = 0;
-    SetWeekdayButtons(true);
+// The prize is announced on the first weekend day after the sixth entry.
+void Form3::WeekendDayBegun() {
+    if (PrizeCount != 6) return;
+    C("Command2", 7).Caption = "ライトノベル";
+    MsgBox("なんと！懸賞に当たりました！ライトノベルをゲットです！！！");
+    PrizeCount = 7;
 }
 
-void Form3::TimeProceed() {
-    ShowCalendarLine();
-    ApplyMonthBoundary();
-    C("Label2", 1).Caption = FormatInt(Month) + "月";
-    ShowCalendarLine();
-    if (!C("Command2", 1).Enabled) return;
-    for (int k = 1; k <= kPartners; ++k)
-        if (Affection(k).Number() > 10) C("Command3", k).Enabled = true;
-}
-
-void Form3::ApplyMonthBoundary() {
-    const auto& rows = MonthStarts();
-    const auto row = std::find_if(rows.begin(), rows.end(), [this](const MonthStart& r) { return r.day == DayCount; });
-    if (row == rows.end()) return;
-    Month = row->month;
-    Week = 1;
-    for (int i : row->shown) C("Command3", i).Visible = true;
-    for (int i : row->hidden) C("Command3", i).Visible = false;
-    for (const ItemUnlock& u : row->unlocked)
-        if (C(u.item).Visible) C(u.button, u.index).Visible = true;
-    if (row->day != kLastDay) return;
-    MsgBox("GameOver! 次回作にご期待ください。");
-    Unload();
-    StopThisClick();
-}
-
-void Form3::OpenDate(std::string_view screen, int portraits, std::initializer_list<int> shown,
+void Form3::OpenDate(StoryScreen& date, int portraits, std::initializer_list<int> shown,
                      std::span<const std::string_view> story) {
-    auto& date = static_cast<StoryScreen&>(Screen(screen));
     for (int p = 1; p <= portraits; ++p) date.C("Picture1", p).Visible = std::find(shown.begin(), shown.end(), p) != shown.end();
     date.Tell(story);
     date.Show();

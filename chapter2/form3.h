@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "shell/campaign.h"
+#include "story/story_screen.h"
 
 namespace pomrin {
 
@@ -27,13 +28,12 @@ private:
     void Command2_Click(int index);
     void Command3_Click(int index);
 
-    // Calendar (form3.cpp).
+    // Set-up and the phases of the week (form3.cpp).
     void INI01();
-    void Change_Week();
-    void TimeProceed() override;
-    void ApplyMonthBoundary();
     void SetWeekdayButtons(bool weekday);
+    void StartWeekdayPhase() override { SetWeekdayButtons(true); }
     void StartWeekend() override { SetWeekdayButtons(false); }
+    void WeekendDayBegun() override;
 
     // Weekend activities (form3_weekend.cpp).
     void Weekend(int index);
@@ -55,7 +55,7 @@ private:
 
     // Fills a date screen: the named portraits shown and every other one
     // hidden, the story appended piece by piece, then the screen shown.
-    void OpenDate(std::string_view screen, int portraits, std::initializer_list<int> shown,
+    void OpenDate(StoryScreen& date, int portraits, std::initializer_list<int> shown,
                   std::span<const std::string_view> story);
 
     Control& Ability(int i) { return C("Label1", i); }

@@ -16,7 +16,7 @@ constexpr Colour kLightGreen = 0x0080FF80;
 
 const FormDesign& Form3Design() {
     static const FormDesign design{
-        .name = "Form3",
+        .name = Form3::kName,
         .caption = "ポムリン学園 - 混沌と欲望の2年生",
         .width = 14520,
         .height = 7485,

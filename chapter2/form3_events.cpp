@@ -10,6 +10,11 @@
 #include "shell/module1.h"
 #include "shell/numtext.h"
 #include "shell/random_source.h"
+#include "minigames/form4.h"
+#include "minigames/form7.h"
+#include "minigames/form9.h"
+#include "minigames/mocoque2.h"
+#include "story/date_screens.h"
 
 namespace pomrin {
 namespace {
@@ -76,7 +81,7 @@ void Form3::Exam() {
 void Form3::Date(int partner) {
     Affection(partner).Add(2);
     if (Affection(partner).Number() > kLongDateAffection)
-        OpenDate("Form5", 4, {partner}, kLongDates.at(static_cast<std::size_t>(partner - 1)));
+        OpenDate(Screen<Form5>(), 4, {partner}, kLongDates.at(static_cast<std::size_t>(partner - 1)));
     else
         ShortDate(partner);
 }
@@ -97,9 +102,10 @@ void Form3::ExploreRuins() {
         return;
     }
     MsgBox("放課後、学校裏の廃墟ビルに忍び込んだ。そこに一台のTVゲームがあった！今月中にクリアだぁ！");
-    Screen("Form7").C("Label1").Caption = "65";
+    Form7& battle = Screen<Form7>();
+    battle.C("Label1").Caption = "65";
     Hide();
-    Screen("Form7").Show();
+    battle.Show();
 }
 
 // ラツミ's request: the roulette quest, which gives the ticket; once the
@@ -110,9 +116,10 @@ void Form3::RatsumiRequest() {
         return;
     }
     MsgBox("ラツミさんから、早急に家に来て欲しいと連絡があった。今月で、このゲームを必ずクリアしてと！");
-    Screen("Form4").C("Label3").Caption = "65";
+    Form4& quest = Screen<Form4>();
+    quest.C("Label3").Caption = "65";
     Hide();
-    Screen("Form4").Show();
+    quest.Show();
 }
 
 void Form3::Visit() {
@@ -122,14 +129,14 @@ void Form3::Visit() {
 
 void Form3::AmusementPark() {
     MsgBox("遊園地へ来るようにラツミから、連絡があった。");
-    OpenDate("Form5", 4, {2, 4}, chapter2::kParkStory);
+    OpenDate(Screen<Form5>(), 4, {2, 4}, chapter2::kParkStory);
 }
 
 // The ghost test opens with its path cleared: no ghost, no fright lines
 // above the walker, no steps and no banner.
 void Form3::TrainingCamp() {
     MsgBox("合宿に行った。そして夜に、肝試しをやるはめに！");
-    Form& walk = Screen("Mocoque2");
+    Mocoque2& walk = Screen<Mocoque2>();
     walk.C("Image1", 1).Visible = false;
     walk.C("Image2", 1).Visible = false;
     for (int step = 1; step <= 5; ++step) walk.C("Label3", step).Visible = false;
@@ -157,9 +164,10 @@ void Form3::TanningSalon() {
     MsgBox("運の値のレートは3倍なので" + FormatInt(luck) + "です（この値を加算）");
     Points().SetNumber(IntPart(Points().Number()) + half + whole + luck);
     Shared().MocoPoint = Int16::RoundHalfEven(Points().Number());
-    Screen("Form9").C("Label5").Caption = FormatInt(Shared().MocoPoint);
+    Form9& battle = Screen<Form9>();
+    battle.C("Label5").Caption = FormatInt(Shared().MocoPoint);
     Hide();
-    Screen("Form9").Show();
+    battle.Show();
 }
 
 }  // namespace pomrin

@@ -8,6 +8,8 @@
 #include "chapter2/stories.h"
 #include "shell/module1.h"
 #include "shell/random_source.h"
+#include "story/date_screens.h"
+#include "story/novel_pages.h"
 
 namespace pomrin {
 namespace {
@@ -133,10 +135,10 @@ void Form3::Leisure(int activity) {
 void Form3::WeekendDate(int index) {
     if (index == 0) {
         MsgBox("和歌さんとデートだ");
-        OpenDate("Form6", 3, {3}, chapter2::kMomijiStory);
+        OpenDate(Screen<Form6>(), 3, {3}, chapter2::kMomijiStory);
     } else {
         MsgBox("ラツミさんとデートだ");
-        OpenDate("Form6", 3, {2}, chapter2::kLighthouseStory);
+        OpenDate(Screen<Form6>(), 3, {2}, chapter2::kLighthouseStory);
     }
 }
 
@@ -147,7 +149,7 @@ void Form3::PrizeDraw() {
         return;
     }
     Hide();
-    Screen("Form20").Show();
+    Screen<Form20>().Show();
 }
 
 }  // namespace pomrin

@@ -7,6 +7,7 @@
 
 #include "shell/numtext.h"
 #include "shell/random_source.h"
+#include "chapter2/form3.h"
 
 namespace pomrin {
 namespace {
@@ -123,10 +124,10 @@ void Form4::Attack_E() {
 void Form4::Judge() {
     if (AllTitlesWon()) {
         C("Label14").Visible = true;
-        Screen("Form3").C("Label11").Visible = true;
+        Screen<Form3>().C("Label11").Visible = true;
         MsgBox("なんとぉぅ！「茂古の券」を手に入れました！モコクエ2クリアです！");
         Unload();
-        Screen("Form3").Show();
+        Screen<Form3>().Show();
         StopThisClick();
     }
     if (EnemyHP <= 0) {
@@ -148,7 +149,7 @@ void Form4::Judge() {
         HeroPower = kHeroPower;
         MsgBox("勇者ダンピコは倒れた!!! ゲームオーバー！ 「ポムリン学園」へ戻る！（エンブレムは保持）");
         Hide();
-        Screen("Form3").Show();
+        Screen<Form3>().Show();
     } else {
         if (HeroHP < kCheerBelow) C("Label6").Caption = "ナギサが応援中!「モコウクエスト」も、面白いよ！！！";
         if (EnemyHP < kCheerBelow) C("Label5").Caption = "世界を半分やるから許してくれ";

@@ -67,7 +67,7 @@ ControlDesign TitleHint(int index, const char* caption, int left, int width) {
 
 const FormDesign& Form4Design() {
     static const FormDesign design{
-        .name = "Form4",
+        .name = Form4::kName,
         .caption = "モコウクエスト2(痛ぅ）　称号をゲットだにょ！ ルーレットで番号をそろえて、「攻撃」だにょ！！！",
         .width = 11340,
         .height = 8445,

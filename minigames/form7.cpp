@@ -4,6 +4,7 @@
 
 #include "shell/numtext.h"
 #include "shell/random_source.h"
+#include "chapter2/form3.h"
 
 namespace pomrin {
 namespace {
@@ -182,12 +183,12 @@ bool Form7::AllPiecesHeld() {
 // ends the judge, except the lines.
 void Form7::Judge() {
     if (AllPiecesHeld()) {
-        Screen("Form3").C("Label14").Visible = true;
+        Screen<Form3>().C("Label14").Visible = true;
         MsgBox("ボゥルのピースを全てゲットです!　美味しいハンバーグが作れるボウルを手に入れました！");
         // Closed for good; a later step of this click that touches a control
         // loads the screen again, unseen, at its design values.
         Unload();
-        Screen("Form3").Show();
+        Screen<Form3>().Show();
         BattleOver = 1;
         return;
     }
@@ -213,7 +214,7 @@ void Form7::Judge() {
         ResetFight();
         MsgBox("ぷにるんは倒れた! GameOver!");
         Hide();
-        Screen("Form3").Show();
+        Screen<Form3>().Show();
     }
 }
 

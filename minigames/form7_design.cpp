@@ -43,7 +43,7 @@ ControlDesign Hidden(ControlDesign control) {
 
 const FormDesign& Form7Design() {
     static const FormDesign design{
-        .name = "Form7",
+        .name = Form7::kName,
         .caption = "モコボゥルZZZ          「ボゥルのﾋﾟｰｽを集めろ！7つそろうと、美味しいハンバーグが作れるボゥルが手に入るよ。",
         .width = 10215,
         .height = 5895,

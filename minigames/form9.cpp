@@ -10,6 +10,7 @@
 #include "shell/numtext.h"
 #include "shell/random_source.h"
 #include "story/date_screens.h"
+#include "chapter2/form3.h"
 
 namespace pomrin {
 namespace {
@@ -129,7 +130,7 @@ void Form9::Judge() {
 
 void Form9::Command2_Click() {
     Unload();
-    Screen("Form3").Show();
+    Screen<Form3>().Show();
 }
 
 void Form9::Command3_Click() {

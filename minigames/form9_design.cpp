@@ -34,7 +34,7 @@ ControlDesign LogCaption(int hit, const char* caption) {
 
 const FormDesign& Form9Design() {
     static const FormDesign design{
-        .name = "Form9",
+        .name = Form9::kName,
         .caption = "不良とバトルだっ！！！　モコーポイントを注入せよ！！！",
         .width = 9870,
         .height = 6795,

@@ -6,6 +6,7 @@
 #include "shell/module1.h"
 #include "shell/numtext.h"
 #include "shell/random_source.h"
+#include "chapter2/form3.h"
 
 namespace pomrin {
 namespace {
@@ -82,7 +83,7 @@ void Mocoque2::Judge() {
     C("Label1").Caption = "0";
     C("Label4").Visible = true;
     Shared().MocoPoint = 0;
-    Control& points = Screen("Form3").C("Label3");
+    Control& points = Screen<Form3>().C("Label3");
     const Int16 before = Int16::Floor(points.Number());
     Shared().MocoPoint += kPrize;
     Int16 sum = before;
@@ -95,7 +96,7 @@ void Mocoque2::Command2_Click() {
     PressCount = 0;
     for (int step = 1; step <= kSteps; ++step) C("Label3", step).Visible = false;
     Unload();
-    Screen("Form3").Show();
+    Screen<Form3>().Show();
 }
 
 }  // namespace pomrin

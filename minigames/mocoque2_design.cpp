@@ -32,7 +32,7 @@ ControlDesign Rule(int index, const char* text, int top) {
 
 const FormDesign& Mocoque2Design() {
     static const FormDesign design{
-        .name = "Mocoque2",
+        .name = Mocoque2::kName,
         .caption = "怖いよ～　お化けが出ませんように！",
         .width = 8580,
         .height = 6615,

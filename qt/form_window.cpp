@@ -6,11 +6,19 @@
 #include <QListWidget>
 #include <QPainter>
 
+#include "qt/look.h"
 #include "qt/text_box.h"
 #include "qt/widgets.h"
 
 namespace pomrin::qt {
 namespace {
+
+// Disabled text on a face of the design's own reads as plainly as a
+// disabled caption.
+void ReadableWhenDisabled(QPalette& palette, const QColor& face) {
+    for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        palette.setColor(QPalette::Disabled, role, DisabledCaption(face));
+}
 
 // Buttons read '&' as a shortcut mark; captions are shown as written.
 QString ButtonText(const std::string& caption) { return ToQString(caption).replace("&", "&&"); }
@@ -26,6 +34,7 @@ FormWindow::FormWindow(Form& form, PictureCache& pictures, ClickHandler onClick,
     if (design.back != kNoColour) {
         QPalette p = palette();
         p.setColor(QPalette::Window, ToQColor(design.back));
+        ReadableWhenDisabled(p, ToQColor(design.back));
         setPalette(p);
         setAutoFillBackground(true);
     }
@@ -76,9 +85,11 @@ QWidget* FormWindow::Build(const ControlDesign& c, std::size_t position) {
         widget->setPalette(p);
     }
     if (c.back != kNoColour && c.kind != Kind::CommandButton && c.kind != Kind::Shape) {
+        // A check box fills with the button role; its face is the design's too.
         QPalette p = widget->palette();
-        p.setColor(QPalette::Window, ToQColor(c.back));
-        p.setColor(QPalette::Base, ToQColor(c.back));
+        for (const auto role : {QPalette::Window, QPalette::Base, widget->backgroundRole()})
+            p.setColor(role, ToQColor(c.back));
+        ReadableWhenDisabled(p, ToQColor(c.back));
         widget->setPalette(p);
         widget->setAutoFillBackground(true);
     }
@@ -110,18 +121,18 @@ void FormWindow::Connect(QWidget* widget, std::size_t position) {
 }
 
 Control* FormWindow::Model(std::size_t position) {
-    auto& controls = form_.Controls();
+    const auto controls = form_.Controls();
     return position < controls.size() ? &controls[position] : nullptr;
 }
 
 QWidget* FormWindow::WidgetFor(const Control& control) const {
-    const auto position = static_cast<std::size_t>(&control.design() - form_.Design().controls.data());
-    return position < widgets_.size() ? widgets_[position] : nullptr;
+    const auto position = form_.PositionOf(control);
+    return position && *position < widgets_.size() ? widgets_[*position] : nullptr;
 }
 
 void FormWindow::SyncFromModel() {
     syncing_ = true;
-    const auto& controls = form_.Controls();
+    const auto controls = form_.Controls();
     for (std::size_t i = 0; i < controls.size() && i < widgets_.size(); ++i) {
         const Control& c = controls[i];
         QWidget* w = widgets_[i];

@@ -8,6 +8,8 @@
 #include <QListWidget>
 #include <iostream>
 #include <map>
+#include <functional>
+#include <utility>
 #include <memory>
 
 #include "qt/desktop.h"
@@ -28,6 +30,10 @@ namespace pomrin {
 namespace {
 
 using qt::FormWindow;
+
+// Snapshots are for looking at: zlib's fastest level (Qt maps PNG quality
+// 80 to it), a little larger than the default and several times quicker.
+constexpr int kSnapQuality = 80;
 
 // Shows the game's screens as windows and its message boxes as modal
 // dialogs. The screens' values are the truth; windows are brought in step
@@ -65,8 +71,26 @@ public:
 
     void MessageBox(std::string_view text) override {
         SyncAll();
-        qt::ShowMessage(ActiveWindow(), qt::ToQString(std::string(text)), autoAnswer_);
+        const std::string snap = std::exchange(snapFile_, {});
+        const auto save = [&snap](QWidget& box) {
+            if (!box.grab().save(qt::ToQString(snap), "PNG", kSnapQuality))
+                std::cerr << "pomrin: cannot write " << snap << '\n';
+        };
+        qt::ShowMessage(ActiveWindow(), qt::ToQString(std::string(text)), autoAnswer_,
+                        snap.empty() ? std::function<void(QWidget&)>() : save);
     }
+
+    // In play the fault is shown before the program ends; replays keep to
+    // the line on standard error.
+    void Fault(std::string_view where) override {
+        if (autoAnswer_) return;
+        qt::ShowMessage(ActiveWindow(),
+                        QStringLiteral("プログラムの不具合のため、ゲームを終了します。\n") + qt::ToQString(std::string(where)),
+                        false);
+    }
+
+    // The next message box to open is saved to the file as it is drawn.
+    void SnapNextMessage(std::string file) { snapFile_ = std::move(file); }
 
 private:
     FormWindow& WindowFor(Form& form) {
@@ -75,7 +99,7 @@ private:
             window = std::make_unique<FormWindow>(
                 form, pictures_,
                 [this](Form& f, std::size_t position) {
-                    auto& controls = f.Controls();
+                    const auto controls = f.Controls();
                     if (position >= controls.size()) return;
                     Control& control = controls[position];
                     placement_.BeginEvent(Window(f));
@@ -134,14 +158,11 @@ private:
     bool autoAnswer_;
     Recorder* recorder_;
     bool syncing_ = false;
+    std::string snapFile_;
     qt::WindowPlacement placement_;
     qt::PictureCache pictures_;  // outlives the windows that paint with it
     std::map<Form*, std::unique_ptr<FormWindow>> windows_;
 };
-
-// Snapshots are for looking at: zlib's fastest level (Qt maps PNG quality
-// 80 to it), a little larger than the default and several times quicker.
-constexpr int kSnapQuality = 80;
 
 // Replays through the real widgets: clicks press the buttons, typing goes
 // into the text boxes, and printed values are read back from the widgets.
@@ -214,6 +235,11 @@ public:
         return true;
     }
 
+    bool SnapMessage(const std::string& file, std::string&) override {
+        front_.SnapNextMessage(file);
+        return true;
+    }
+
 private:
     QWidget* Widget(Form& form, const Control& control) {
         FormWindow* window = front_.Window(form);
@@ -231,6 +257,10 @@ int PlayInWindows(int& argc, char** argv, App& app, Recorder* recorder) {
         std::cerr << "pomrin: cannot open a window: no display\n";
         return 1;
     }
+    return PlayOn(app, recorder);
+}
+
+int PlayOn(App& app, Recorder* recorder) {
     QApplication::setQuitOnLastWindowClosed(false);
     LoadPictures();
     QApplication::setWindowIcon(qt::GameIcon());

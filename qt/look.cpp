@@ -38,11 +38,13 @@ double Contrast(const QColor& a, const QColor& b) {
 
 QColor DisabledCaption(const QColor& face) {
     // Start from a mid grey and move away from the face until the caption
-    // reads clearly; well above 3:1, as thin strokes paint lighter than their colour.
+    // reads clearly: at least 4.5:1 where the strokes are painted, and thin
+    // strokes paint lighter than their colour.
+    constexpr double kStrokeReach = 5.4;
     const bool lightFace = Luminance(face) > 0.18;
     int grey = lightFace ? 160 : 96;
     QColor caption(grey, grey, grey);
-    while (Contrast(caption, face) < 3.8 && grey > 0 && grey < 255) {
+    while (Contrast(caption, face) < kStrokeReach && grey > 0 && grey < 255) {
         grey += lightFace ? -4 : 4;
         caption = QColor(grey, grey, grey);
     }

@@ -13,7 +13,7 @@ void UseGameLook();
 double Contrast(const QColor& a, const QColor& b);
 
 // A grey caption for a disabled control on the given face: plainly paler
-// than an enabled caption, yet readable (contrast at least 3:1).
+// than an enabled caption, yet readable (its strokes at least 4.5:1).
 QColor DisabledCaption(const QColor& face);
 
 }  // namespace pomrin::qt

@@ -1,14 +1,33 @@
 #pragma once
+#include <QDialog>
 #include <QString>
-
-class QWidget;
+#include <QStringList>
+#include <functional>
 
 namespace pomrin::qt {
 
-// The game's message box: modal, one OK button, in the game's proportional
-// Japanese face, never narrower than a comfortable reading width; Enter,
-// Space and Escape close it. With autoAnswer it closes itself as soon as it
-// is shown (replays).
-void ShowMessage(QWidget* parent, const QString& text, bool autoAnswer);
+// The game's message box: modal, centred on its parent, one OK button, in
+// the game's proportional Japanese face. The box is as wide as its text up
+// to a reading width; a longer text wraps as captions do (at an ideographic
+// space first, never a line that opens with 。 or closes with 「), and the
+// box grows a line at a time. Enter, Space and Escape close it.
+class MessageDialog : public QDialog {
+public:
+    MessageDialog(QWidget* parent, const QString& text);
+
+    // The lines the box shows, and the widget they are drawn in.
+    const QStringList& Lines() const { return lines_; }
+    QWidget* TextArea() const { return text_; }
+
+private:
+    QStringList lines_;
+    QWidget* text_;
+};
+
+// Shows the box and returns once it is closed. With autoAnswer it closes
+// itself as soon as it is shown (replays), after beforeAnswer has seen it
+// as it is drawn.
+void ShowMessage(QWidget* parent, const QString& text, bool autoAnswer,
+                 const std::function<void(QWidget& box)>& beforeAnswer = {});
 
 }  // namespace pomrin::qt

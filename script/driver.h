@@ -31,6 +31,11 @@ public:
         why = "snap needs --gui";
         return false;
     }
+    // Saves a picture of the next message box to open, just before it is answered.
+    virtual bool SnapMessage(const std::string&, std::string& why) {
+        why = "snap needs --gui";
+        return false;
+    }
 
 private:
     App& app_;

@@ -219,8 +219,12 @@ private:
     void Snap(const std::array<std::string_view, 2>& args) {
         const auto [name, file] = args;
         if (file.empty()) throw Error{"snap needs a screen and a file"};
-        Form& form = ShownScreen(name);
         std::string why;
+        if (name == "msg") {
+            if (!driver_.SnapMessage(std::string(file), why)) throw Error{why};
+            return;
+        }
+        Form& form = ShownScreen(name);
         if (!driver_.Snap(form, std::string(file), why)) throw Error{why};
     }
 

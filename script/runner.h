@@ -10,7 +10,8 @@
 namespace pomrin {
 
 // Plays a replay script against the game: the title screen is started, then
-// each line is one command (click, type, select, close, rnd, print, snap).
+// each line is one command (click, type, select, close, rnd, print, snap;
+// "snap msg FILE" saves the next message box to open).
 // Writes the transcript to out: "msg: TEXT" per message box, "ARG = VALUE"
 // per print, "error: REASON" per refused command and "end" when the program
 // ends. A line ends at CR LF, CR or LF; a line that is not UTF-8 is

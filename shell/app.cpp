@@ -49,8 +49,10 @@ void App::RunEvent(std::string_view what, Event&& event) {
     } catch (const std::exception& fault) {
         // A fault of the program itself: say where, and stop before anything
         // else runs on a broken state.
+        const std::string where = std::string(what) + ": " + fault.what();
         std::cout.flush();
-        std::cerr << "pomrin: fault in " << what << ": " << fault.what() << std::endl;
+        std::cerr << "pomrin: fault in " << where << std::endl;
+        if (host_) host_->Fault(where);
         std::_Exit(70);
     }
     if (!AnyVisible()) ended_ = true;

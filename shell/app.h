@@ -20,6 +20,9 @@ public:
     virtual ~Host() = default;
     // A modal message box with one OK button; returns once it is closed.
     virtual void MessageBox(std::string_view text) = 0;
+    // A fault of the program is about to end it (where: what went wrong);
+    // a host the player watches tells them first.
+    virtual void Fault(std::string_view) {}
 };
 
 // The forms run time: the screens by name, the shared module, the random
@@ -41,7 +44,7 @@ public:
     // The screen by name, created (and initialized) at its first reference.
     Form& Screen(std::string_view name);
     template <class T>
-    T& Screen() { return static_cast<T&>(Screen(T::kName)); }
+    T& Screen() { return dynamic_cast<T&>(Screen(T::kName)); }
     // The screen if it has been created, without creating it.
     Form* Find(std::string_view name);
     // Created screens, in the order of their creation.
@@ -52,7 +55,8 @@ public:
 
     // A click on a button or check box (a check box toggles first), which
     // runs the control's bound handler. A fault inside a handler (a bug, never
-    // play) is reported with the screen and the control and ends the program.
+    // play) is reported with the screen and the control on standard error and
+    // to the host, and ends the program with status 70.
     void Click(Form& form, Control& control);
     // The window's close box.
     void CloseBox(Form& form);

@@ -17,8 +17,9 @@ constexpr Subject kSubjects[3] = {{"英語", 1}, {"数学", 2}, {"美術", 7}};
 
 }  // namespace
 
-CampaignScreen::CampaignScreen(App& app, const FormDesign& design, std::vector<Binding> bindings)
-    : Form(app, design, std::move(bindings)) {
+CampaignScreen::CampaignScreen(App& app, const FormDesign& design, std::vector<Binding> bindings,
+                               const CalendarRules& calendar)
+    : Form(app, design, std::move(bindings)), calendar_(calendar) {
     Expose("DayCount", DayCount);
     Expose("HalfWeek", HalfWeek);
     Expose("Month", Month);
@@ -30,6 +31,61 @@ std::string CampaignScreen::CalendarLine() const {
 }
 
 void CampaignScreen::ShowCalendarLine() { C("Label2", 2).Caption = CalendarLine(); }
+
+void CampaignScreen::StartCalendar() {
+    DayCount = 0;
+    HalfWeek = 0;
+    Month = 4;
+    Week = 1;
+    C("Label2", 1).Caption = FormatInt(Month) + "月";
+    ShowCalendarLine();
+    C("Label2", 3).Caption = "月";
+}
+
+void CampaignScreen::Change_Week() {
+    DayCount += 1;
+    HalfWeek += 1;
+    C("Label2", 3).Caption = "日";
+    WeekendDayBegun();
+    if (HalfWeek % 2 != 0) return;  // Sunday
+    C("Label2", 3).Caption = "月";
+    ShowCalendarLine();
+    Week += 1;
+    HalfWeek = 0;
+    StartWeekdayPhase();
+}
+
+void CampaignScreen::TimeProceed() {
+    ShowCalendarLine();
+    for (const MonthStart& start : calendar_.months)
+        if (DayCount == start.day) TurnMonth(start);
+    C("Label2", 1).Caption = FormatInt(Month) + "月";
+    ShowCalendarLine();
+    if (!C("Command2", 1).Enabled) return;
+    for (int partner = 1; partner <= 3; ++partner)
+        if (C("Label4", partner).Number() > calendar_.dateAbove) C("Command3", partner).Enabled = true;
+}
+
+// The buttons keep their other state: enabling does not show, showing does
+// not enable.
+void CampaignScreen::TurnMonth(const MonthStart& start) {
+    Month = start.month;
+    Week = 1;
+    for (const ButtonChange& change : start.changes) {
+        if (change.onlyWithItem && !C(change.onlyWithItem).Visible) continue;
+        Control& button = C(change.button.name, change.button.index);
+        switch (change.what) {
+            case ButtonChange::Enable: button.Enabled = true; break;
+            case ButtonChange::Disable: button.Enabled = false; break;
+            case ButtonChange::Show: button.Visible = true; break;
+            case ButtonChange::Hide: button.Visible = false; break;
+        }
+    }
+    if (start.day != kLastDay) return;
+    MsgBox("GameOver! 次回作にご期待ください。");
+    Unload();
+    StopThisClick();
+}
 
 void CampaignScreen::TrainWeek(int ability, const Praise& praise) {
     C("Text1").Text = "(自分)";

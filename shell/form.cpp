@@ -9,17 +9,19 @@ namespace pomrin {
 
 Form::Form(App& app, const FormDesign& design, std::vector<Binding> bindings)
     : app_(app), design_(design), name_(design.name), bindings_(std::move(bindings)) {
+    controls_.reserve(design.controls.size());
     for (std::size_t i = 0; i < design.controls.size(); ++i) {
         const auto& c = design.controls[i];
         index_.emplace(std::make_pair(std::string(c.name), c.index), i);
+        controls_.emplace_back(c);
     }
 }
 
+// The controls live as long as the screen: a load sets each back to its
+// design value in place, so a reference to one stays valid for good.
 void Form::EnsureLoaded() {
     if (loaded_) return;
-    controls_.clear();
-    controls_.reserve(design_.controls.size());
-    for (const auto& c : design_.controls) controls_.emplace_back(c);
+    for (std::size_t i = 0; i < controls_.size(); ++i) controls_[i] = Control(design_.controls[i]);
     loaded_ = true;
     Load();
 }
@@ -35,10 +37,6 @@ void Form::Hide() {
 }
 
 void Form::Unload() {
-    // The controls' storage is given back, so a reference held across an
-    // unload is a use after free that the sanitizer build reports, never a
-    // silent read of the next load's values.
-    std::vector<Control>().swap(controls_);
     loaded_ = false;
     visible_ = false;
 }
@@ -59,6 +57,12 @@ Control* Form::Peek(std::string_view name, int index) {
     if (!loaded_) return nullptr;
     const auto it = index_.find(std::make_pair(std::string(name), index));
     return it == index_.end() ? nullptr : &controls_[it->second];
+}
+
+std::optional<std::size_t> Form::PositionOf(const Control& control) const {
+    const auto it = index_.find(std::make_pair(std::string(control.design().name), control.design().index));
+    if (it == index_.end() || &controls_[it->second] != &control) return std::nullopt;
+    return it->second;
 }
 
 const Control* Form::Container(const Control& control) {

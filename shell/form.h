@@ -47,8 +47,9 @@ Binding On(const char* name, int first, int last, void (F::*handler)(int index))
 // One screen. A single instance lives for the whole run, created at its
 // first reference (Initialize runs then, once). It is loaded, controls at
 // their design values and then Load, when it is shown or any control is
-// touched; hiding keeps everything; unloading discards the controls but
-// keeps the screen's integer variables.
+// touched; hiding keeps everything; unloading gives up the controls' values
+// (the next load starts from the design) but keeps the screen's integer
+// variables. The controls themselves live as long as the screen.
 class Form {
 public:
     virtual ~Form() = default;
@@ -71,7 +72,9 @@ public:
     Control* Peek(std::string_view name, int index = -1);
     bool HasControl(std::string_view name, int index = -1) const;
     // The loaded controls in design order (empty when unloaded).
-    std::vector<Control>& Controls() { return controls_; }
+    std::span<Control> Controls() { return loaded_ ? std::span<Control>(controls_) : std::span<Control>(); }
+    // Where the control stands in Controls(); null when it is not this screen's.
+    std::optional<std::size_t> PositionOf(const Control& control) const;
     // Whether the control and every frame holding it are visible / enabled.
     bool ShownInWindow(const Control& control);
     bool UsableInWindow(const Control& control);
@@ -111,7 +114,7 @@ protected:
     Module1& Shared();
     Form& Screen(std::string_view name);
     template <class T>
-    T& Screen() { return static_cast<T&>(Screen(T::kName)); }
+    T& Screen() { return dynamic_cast<T&>(Screen(T::kName)); }
     [[noreturn]] static void StopThisClick() { throw StopClick{}; }
 
     App& app_;

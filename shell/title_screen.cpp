@@ -2,6 +2,8 @@
 
 #include "shell/fonts.h"
 #include "shell/module1.h"
+#include "chapter1/form2.h"
+#include "chapter2/form3.h"
 
 namespace pomrin {
 
@@ -9,7 +11,7 @@ using namespace fonts;
 
 const FormDesign& Form1Design() {
     static const FormDesign design{
-        .name = "Form1",
+        .name = Form1::kName,
         .caption = "ポムリン学園 ver.2  (ver.1も同梱）",
         .width = 6465,
         .height = 5205,
@@ -60,12 +62,12 @@ void Form1::Initialize() { Shared().MocoPoint = 0; }
 
 void Form1::Command1_Click() {
     Unload();
-    Screen("Form2").Show();
+    Screen<Form2>().Show();
 }
 
 void Form1::Command2_Click() {
     Unload();
-    Screen("Form3").Show();
+    Screen<Form3>().Show();
 }
 
 }  // namespace pomrin

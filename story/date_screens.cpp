@@ -1,10 +1,11 @@
 #include "story/date_screens.h"
+#include "chapter2/form3.h"
 
 namespace pomrin {
 
 const FormDesign& Form5Design() {
     static const FormDesign design{
-        .name = "Form5",
+        .name = Form5::kName,
         .caption = "ポムリン デート1",
         .width = 9195,
         .height = 6045,
@@ -30,7 +31,7 @@ const FormDesign& Form5Design() {
 
 const FormDesign& Form6Design() {
     static const FormDesign design{
-        .name = "Form6",
+        .name = Form6::kName,
         .caption = "ポムリン -デート2",
         .width = 8355,
         .height = 6090,
@@ -52,7 +53,7 @@ const FormDesign& Form6Design() {
 }
 
 // "デート終了" closes the date and brings the second-year screen forward.
-Form5::Form5(App& app) : StoryScreen(app, Form5Design(), "Form3") {}
-Form6::Form6(App& app) : StoryScreen(app, Form6Design(), "Form3") {}
+Form5::Form5(App& app) : StoryScreen(app, Form5Design(), Form3::kName) {}
+Form6::Form6(App& app) : StoryScreen(app, Form6Design(), Form3::kName) {}
 
 }  // namespace pomrin

@@ -2,6 +2,7 @@
 #include "shell/fonts.h"
 
 #include "story/novel_text.h"
+#include "chapter2/form3.h"
 
 namespace pomrin {
 
@@ -17,7 +18,7 @@ constexpr Colour kPaper = 0x00EEF8FF;
 
 const FormDesign& Form20Design() {
     static const FormDesign design{
-        .name = "Form20",
+        .name = Form20::kName,
         .caption = kNovelCaption,
         .width = 7170,
         .height = 6345,
@@ -36,7 +37,7 @@ const FormDesign& Form20Design() {
 
 const FormDesign& Form21Design() {
     static const FormDesign design{
-        .name = "Form21",
+        .name = Form21::kName,
         .caption = kNovelCaption,
         .width = 6495,
         .height = 5910,
@@ -55,7 +56,7 @@ const FormDesign& Form21Design() {
 
 const FormDesign& Form22Design() {
     static const FormDesign design{
-        .name = "Form22",
+        .name = Form22::kName,
         .caption = kNovelCaption,
         .width = 7050,
         .height = 7470,
@@ -79,9 +80,9 @@ const FormDesign& Form22Design() {
 }
 
 // Each page's button leads on: 20 to 21, 21 to 22, 22 back to the chapter.
-Form20::Form20(App& app) : StoryScreen(app, Form20Design(), "Form21") {}
-Form21::Form21(App& app) : StoryScreen(app, Form21Design(), "Form22") {}
-Form22::Form22(App& app) : StoryScreen(app, Form22Design(), "Form3") {}
+Form20::Form20(App& app) : StoryScreen(app, Form20Design(), Form21::kName) {}
+Form21::Form21(App& app) : StoryScreen(app, Form21Design(), Form22::kName) {}
+Form22::Form22(App& app) : StoryScreen(app, Form22Design(), Form3::kName) {}
 
 void Form20::Load() { Tell(story::kNovelPage1); }
 void Form21::Load() { Tell(story::kNovelPage2); }

@@ -5,8 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
-#include <QMessageBox>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -73,14 +74,35 @@ TEST_F(GameWindows, GraphicalButtonIsFlatInExactlyItsColour) {
         ASSERT_EQ(button.pixelColor(5, y), QColor(0xFF, 0xFF, 0x80)) << "row " << y;
 }
 
-TEST_F(GameWindows, DisabledCaptionIsPlainlyPaleYetReadable) {
+TEST_F(GameWindows, DisabledCaptionsReadAtLeastFourAndAHalfToOne) {
+    // A training button on the second year's face, and a ball piece not yet
+    // found on the pale yellow of the ball battle's row of pieces; each is
+    // read against its own face, where the caption starts (past a check
+    // box's mark).
     StartSecondYear();
-    qt::FormWindow& window = Open("Form3");
-    const QColor face(0xFF, 0xFF, 0x80);
-    const double enabled = qt::Contrast(Darkest(Look(window.findChild<QWidget*>("Command1(1)"))), face);
-    const double disabled = qt::Contrast(Darkest(Look(window.findChild<QWidget*>("Command2(1)"))), face);
-    EXPECT_GE(disabled, 3.0);
-    EXPECT_LT(disabled, enabled / 2);
+    app.Screen("Form7").Show();
+    struct Case {
+        const char* screen;
+        const char* enabled;
+        const char* disabled;
+    } cases[] = {{"Form3", "Command1(1)", "Command2(1)"}, {"Form7", nullptr, "Check1(0)"}};
+    for (const Case& c : cases) {
+        qt::FormWindow& window = Open(c.screen);
+        auto* disabled = window.findChild<QWidget*>(c.disabled);
+        ASSERT_FALSE(disabled->isEnabled()) << c.disabled;
+        const int mark = qobject_cast<QCheckBox*>(disabled)
+                             ? disabled->style()->pixelMetric(QStyle::PM_IndicatorWidth) +
+                                   disabled->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing)
+                             : 0;
+        const QImage look = Look(disabled).copy(mark, 0, disabled->width() - mark, disabled->height());
+        const QColor face = look.pixelColor(look.width() - 2, look.height() / 2);
+        const double contrast = qt::Contrast(Darkest(look), face);
+        EXPECT_GE(contrast, 4.5) << c.disabled << " on " << face.name().toStdString();
+        if (c.enabled) {
+            // Still plainly paler than an enabled caption.
+            EXPECT_LT(contrast, qt::Contrast(Darkest(Look(window.findChild<QWidget*>(c.enabled))), face) / 2);
+        }
+    }
 }
 
 TEST_F(GameWindows, FocusedButtonShowsAMark) {
@@ -136,6 +158,11 @@ TEST(CaptionWrapping, BreaksAtIdeographicSpacesFirst) {
         {"デート （鯛子）", "デート （鯛", {"デート", "（鯛子）"}},
         {"モコーポイントを注入せよ！", "モコーポイントを注入せよ", {"モコーポイントを注入せ", "よ！"}},
         {"一行目\n二行目", "一行目二行目", {"一行目", "二行目"}},
+        // Never a line that opens with 。、」！？ or ー, nor one that closes with 「.
+        {"連絡があった。今月", "連絡があった", {"連絡があっ", "た。今月"}},
+        {"さんからゲーム", "さんからゲ", {"さんから", "ゲーム"}},
+        {"彼は「はい」と", "彼は「", {"彼は", "「は", "い」と"}},
+        {"本当？本当！", "本当", {"本", "当？", "本", "当！"}},
         {"ABCDEABCDE", "ABCDE", {"ABCDE", "ABCDE"}},  // one word wider than the box
     };
     for (const Case& c : cases)
@@ -150,9 +177,9 @@ TEST(MessageBox, ClosesWithEnterSpaceOrEscapeInTheGamesFace) {
         QString family;
         int width = 0;
         QTimer::singleShot(0, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            auto* box = dynamic_cast<qt::MessageDialog*>(QApplication::activeModalWidget());
             ASSERT_TRUE(box);
-            family = QFontInfo(box->findChild<QLabel*>("qt_msgbox_label")->font()).family();
+            family = QFontInfo(box->TextArea()->font()).family();
             width = box->width();
             EXPECT_TRUE(QTest::qWaitForWindowActive(box));
             QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : box;
@@ -165,7 +192,7 @@ TEST(MessageBox, ClosesWithEnterSpaceOrEscapeInTheGamesFace) {
         qt::ShowMessage(nullptr, "GameOver!", false);
         EXPECT_TRUE(closedByKey) << key;
         EXPECT_EQ(family, "IPAPGothic");
-        EXPECT_GE(width, qt::Px(4200));
+        EXPECT_LT(width, qt::Px(4200));  // a short message, a small box
     }
 }
 

@@ -8,9 +8,13 @@ namespace {
 
 TEST(MonkeyInWindows, SessionsPrintTheHeadlessTranscript) {
     unsigned seed = 1000;
+    const std::vector<std::string> scripts = ScriptNames();
     for (const char* name : {"chapter2_whole_chapter", "ball_bowl", "quest_won", "delinquent_win_and_date",
                              "ghost_walks", "chapter2_prize_novel"}) {
-        if (std::find(ScriptNames().begin(), ScriptNames().end(), name) == ScriptNames().end()) continue;
+        if (std::find(scripts.begin(), scripts.end(), name) == scripts.end()) {
+            ADD_FAILURE() << "no replay " << name;
+            continue;
+        }
         const MonkeyRun run = PlayMonkey(Prefix(name, 0.7), ++seed, 150);
         App app;
         RegisterScreens(app);

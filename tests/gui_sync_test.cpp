@@ -5,10 +5,10 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QMessageBox>
 #include <sstream>
 
 #include "app/screens.h"
+#include "qt/message_box.h"
 #include "tests/window_harness.h"
 
 namespace pomrin {
@@ -21,7 +21,7 @@ public:
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override {
-        if (event->type() == QEvent::Show && qobject_cast<QMessageBox*>(object)) {
+        if (event->type() == QEvent::Show && dynamic_cast<qt::MessageDialog*>(object)) {
             for (QWidget* window : QApplication::topLevelWidgets()) {
                 if (window->objectName() != "Form2") continue;
                 const auto text = [window](const char* name) {

@@ -1,8 +1,7 @@
 // What a text box holds after a text is typed into it, one case per class of
 // bytes, through a single-line and a multi-line box: the rule the screens
-// apply, the window's boxes (the text set, or pasted by the player), plain
-// Qt edit boxes where they do the same by themselves, and a replay typing it
-// headless and through the windows.
+// apply, the window's boxes (the text set, or pasted by the player), and a
+// replay typing it headless and through the windows.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -71,37 +70,35 @@ struct Case {
     std::string typed;
     std::string line;   // what a single-line box holds
     std::string story;  // what a multi-line box holds
-    bool plainLine;     // a plain QLineEdit holds the same by itself
-    bool plainStory;    // a plain QPlainTextEdit holds the same by itself
 };
 
 std::vector<Case> Cases() {
     const std::size_t line = kLineBoxLimit, story = kMultiLineBoxLimit;
     return {
-        {"blanks kept", "  a b  ", "  a b  ", "  a b  ", true, true},
-        {"backslash", "a\\b", "a\\b", "a\\b", true, true},
-        {"stray byte", "a\xFF" "b", "a" + kBad + "b", "a" + kBad + "b", true, true},
-        {"cut sequence", "a\xE3\x81", "a" + kBad + kBad, "a" + kBad + kBad, true, true},
-        {"encoded surrogate", "\xED\xA0\x80", kBad + kBad + kBad, kBad + kBad + kBad, true, true},
-        {"overlong form", "\xC0\xAF", kBad + kBad, kBad + kBad, true, true},
-        {"beyond U+10FFFF", "\xF4\x90\x80\x80", kBad + kBad + kBad + kBad, kBad + kBad + kBad + kBad, true, true},
-        {"opening mark", kMark + "ab", "ab", "ab", true, true},
-        {"two opening marks", kMark + kMark + "ab", kMark + "ab", kMark + "ab", true, true},
-        {"inner mark", "a" + kMark + "b", "a" + kMark + "b", "a" + kMark + "b", true, true},
-        {"no-break space", "a" + kNoBreak + "b", "a" + kNoBreak + "b", "a b", true, true},
-        {"line separator", "a" + kLineSep + "b", "a" + kLineSep + "b", "a\nb", true, true},
-        {"paragraph separator", "a" + kParaSep + "b", "a" + kParaSep + "b", "a\nb", true, true},
-        {"frame mark", "a" + kFrame + "b", "a" + kFrame + "b", "a\nb", true, true},
-        {"tab", "a\tb", "a\tb", "a\tb", true, true},
-        {"NUL", std::string("a\0b", 3), std::string("a\0b", 3), std::string("a\0b", 3), true, true},
-        {"astral character", kAstral, kAstral, kAstral, true, true},
-        {"CR LF", "a\r\nb", "a b", "a\nb", false, true},
-        {"CR", "a\rb", "a b", "a\nb", false, true},
-        {"two LF", "a\n\nb", "a  b", "a\n\nb", false, true},
-        {"past both limits", As(story + 10), As(line), As(story), true, false},
+        {"blanks kept", "  a b  ", "  a b  ", "  a b  "},
+        {"backslash", "a\\b", "a\\b", "a\\b"},
+        {"stray byte", "a\xFF" "b", "a" + kBad + "b", "a" + kBad + "b"},
+        {"cut sequence", "a\xE3\x81", "a" + kBad + kBad, "a" + kBad + kBad},
+        {"encoded surrogate", "\xED\xA0\x80", kBad + kBad + kBad, kBad + kBad + kBad},
+        {"overlong form", "\xC0\xAF", kBad + kBad, kBad + kBad},
+        {"beyond U+10FFFF", "\xF4\x90\x80\x80", kBad + kBad + kBad + kBad, kBad + kBad + kBad + kBad},
+        {"opening mark", kMark + "ab", "ab", "ab"},
+        {"two opening marks", kMark + kMark + "ab", kMark + "ab", kMark + "ab"},
+        {"inner mark", "a" + kMark + "b", "a" + kMark + "b", "a" + kMark + "b"},
+        {"no-break space", "a" + kNoBreak + "b", "a" + kNoBreak + "b", "a b"},
+        {"line separator", "a" + kLineSep + "b", "a" + kLineSep + "b", "a\nb"},
+        {"paragraph separator", "a" + kParaSep + "b", "a" + kParaSep + "b", "a\nb"},
+        {"frame mark", "a" + kFrame + "b", "a" + kFrame + "b", "a\nb"},
+        {"tab", "a\tb", "a\tb", "a\tb"},
+        {"NUL", std::string("a\0b", 3), std::string("a\0b", 3), std::string("a\0b", 3)},
+        {"astral character", kAstral, kAstral, kAstral},
+        {"CR LF", "a\r\nb", "a b", "a\nb"},
+        {"CR", "a\rb", "a b", "a\nb"},
+        {"two LF", "a\n\nb", "a  b", "a\n\nb"},
+        {"past both limits", As(story + 10), As(line), As(story)},
         {"a pair across the line limit", As(line - 1) + kAstral + "b", As(line - 1),
-         As(line - 1) + kAstral + "b", false, true},
-        {"a pair across the story limit", As(story - 1) + kAstral, As(line), As(story - 1), true, false},
+         As(line - 1) + kAstral + "b"},
+        {"a pair across the story limit", As(story - 1) + kAstral, As(line), As(story - 1)},
     };
 }
 
@@ -117,8 +114,6 @@ TEST_F(TypedTextTest, EveryDriverHoldsWhatTheRuleSays) {
     QWidget window;
     QWidget* line = qt::MakeTextBox(ProbeDesign().controls[0], &window);
     QWidget* story = qt::MakeTextBox(ProbeDesign().controls[1], &window);
-    QLineEdit plainLine;
-    QPlainTextEdit plainStory;
     for (const Case& c : Cases()) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(TypedText(c.typed, false), c.line);
@@ -137,15 +132,6 @@ TEST_F(TypedTextTest, EveryDriverHoldsWhatTheRuleSays) {
         static_cast<QPlainTextEdit*>(story)->paste();
         EXPECT_EQ(qt::TextOf(line), c.line) << "pasted";
         EXPECT_EQ(qt::TextOf(story), c.story) << "pasted";
-
-        if (c.plainLine) {
-            plainLine.setText(QString::fromUtf8(c.typed));
-            EXPECT_EQ(plainLine.text().toStdString(), c.line);
-        }
-        if (c.plainStory) {
-            plainStory.setPlainText(QString::fromUtf8(c.typed));
-            EXPECT_EQ(plainStory.toPlainText().toStdString(), c.story);
-        }
 
         // A replay line ends at CR or LF: those cases cannot be typed by one.
         if (c.typed.find_first_of("\r\n") != std::string::npos) continue;

@@ -1,72 +1,72 @@
 // The roulette quest at the edges of its 16-bit values, which no replay can
 // reach in a game: every value saturates, so a huge attack still wins and
 // a huge enemy is never turned into a fallen one. The quest is opened from
-// the second-year screen as ラツミ's request does; the test then sets the
+// the second-year screen as ラツミ's request does; each case then sets the
 // values directly.
 #include <gtest/gtest.h>
 
-#include <sstream>
+#include <cctype>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "minigames/form4.h"
 #include "tests/game_test.h"
 
 namespace pomrin::testing {
 namespace {
 
-class RouletteQuest : public SecondYearTest {
-protected:
-    void SetUp() override {
-        SecondYearTest::SetUp();
-        quest = &app.Screen("Form4");
-        quest->C("Label3").Caption = "65";
-        app.Screen("Form3").Hide();
-        quest->Show();
-    }
+using Values = std::vector<std::pair<const char*, int>>;
 
-    Int16& Var(std::string_view name) { return *quest->Variable(name); }
-    void UseItem(int item) {
-        quest->C("List1").ListIndex = item;
-        ClickOn("Form4", "Command4");
-    }
-    bool Said(std::string_view text) const { return transcript.str().find(text) != std::string::npos; }
-
-    Form* quest = nullptr;
+struct Edge {
+    const char* name;
+    bool secondMonster;  // Image1 shown: the second monster is here
+    Values set;
+    std::vector<double> draws;
+    const char* button;  // the command clicked
+    int item;            // the item selected first (Command4)
+    Values expected;
+    std::vector<std::pair<const char*, const char*>> shown;  // captions of labels
+    const char* said;     // a message that must show
+    const char* notSaid;  // and one that must not
 };
 
-TEST_F(RouletteQuest, WandHealsTheEnemyUpToTheLimitWithoutTurningItIntoAWin) {
-    quest->C("Image1").Visible = true;  // the second monster is here
-    Var("EnemyHP") = 32760;
-    UseItem(2);
-    EXPECT_EQ(Var("EnemyHP"), 32767);
-    EXPECT_EQ(quest->C("Label1").Caption, "32767");
-    EXPECT_EQ(Var("BattleOver"), 0);
-    EXPECT_FALSE(Said("WIN"));
+const Edge kEdges[] = {
+    {"wand heals the second monster up to the limit without a win", true, {{"EnemyHP", 32760}}, {}, "Command4", 2,
+     {{"EnemyHP", 32767}, {"BattleOver", 0}}, {{"Label1", "32767"}}, nullptr, "WIN"},
+    {"rampage doubles the attack power up to the limit and the hit wins", false, {{"StoneCount", 1}, {"HeroPower", 20000}},
+     {0.01}, "Command4", 3, {{"BattleOver", 1}, {"HeroPower", 4}}, {}, "msg: ぷにるんに32767のダメージを与えた！\n",
+     nullptr},
+    {"a critical hit beyond the range still wins", false, {{"HeroPower", 20000}}, {0}, "Command2", -1,
+     {{"BattleOver", 1}, {"EnemyHP", 80}}, {}, "WIN", nullptr},
+    {"the item count stops at the limit", false, {{"ItemUses", 32767}}, {}, "Command4", -1, {{"ItemUses", 32767}}, {}, nullptr,
+     nullptr},
+};
+
+class RouletteQuest : public SecondYearTest, public ::testing::WithParamInterface<Edge> {};
+
+TEST_P(RouletteQuest, ValuesSaturateAtTheirEdges) {
+    const Edge& edge = GetParam();
+    Form4& quest = app.Screen<Form4>();
+    quest.C("Label3").Caption = "65";
+    hub->Hide();
+    quest.Show();
+    quest.C("Image1").Visible = edge.secondMonster;
+    for (const auto& [name, value] : edge.set) *quest.Variable(name) = Int16(value);
+    for (double draw : edge.draws) app.Rnd().Force(draw);
+    quest.C("List1").ListIndex = edge.item;
+    ClickOn("Form4", edge.button);
+    for (const auto& [name, value] : edge.expected) EXPECT_EQ(*quest.Variable(name), value) << name;
+    for (const auto& [label, caption] : edge.shown) EXPECT_EQ(quest.C(label).Caption, caption) << label;
+    if (edge.said) EXPECT_NE(transcript.str().find(edge.said), std::string::npos) << edge.said;
+    if (edge.notSaid) EXPECT_EQ(transcript.str().find(edge.notSaid), std::string::npos) << edge.notSaid;
 }
 
-TEST_F(RouletteQuest, RampageDoublesTheAttackPowerUpToTheLimit) {
-    Var("StoneCount") = 1;
-    Var("HeroPower") = 20000;
-    app.Rnd().Force(0.01);  // an ordinary hit
-    UseItem(3);
-    EXPECT_TRUE(Said("msg: ぷにるんに32767のダメージを与えた！\n"));
-    EXPECT_EQ(Var("BattleOver"), 1);  // the hit won the fight
-    EXPECT_EQ(Var("HeroPower"), 4);
-}
-
-TEST_F(RouletteQuest, CriticalHitBeyondTheRangeStillWins) {
-    Var("HeroPower") = 20000;
-    app.Rnd().Force(0);
-    ClickOn("Form4", "Command2");
-    EXPECT_EQ(Var("BattleOver"), 1);
-    EXPECT_EQ(Var("EnemyHP"), 80);
-    EXPECT_TRUE(Said("WIN"));
-}
-
-TEST_F(RouletteQuest, ItemCountStopsAtTheLimit) {
-    Var("ItemUses") = 32767;
-    UseItem(-1);
-    EXPECT_EQ(Var("ItemUses"), 32767);
-}
+INSTANTIATE_TEST_SUITE_P(Edges, RouletteQuest, ::testing::ValuesIn(kEdges), [](const auto& info) {
+    std::string name;
+    for (const char* c = info.param.name; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+    return name;
+});
 
 }  // namespace
 }  // namespace pomrin::testing

@@ -140,18 +140,22 @@ TEST_F(Fixture, AFaultInAHandlerEndsTheProgramNamingScreenControlAndFault) {
                 "pomrin: fault in Probe Command1\\(0\\): Probe has no control Label9\n");
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-TEST_F(Fixture, AControlHeldAcrossAnUnloadIsCaughtByTheSanitizer) {
+TEST_F(Fixture, AControlHeldAcrossAnUnloadIsTheReloadedScreensControl) {
     app.Start();
-    probe->onClick = [](Probe& p) {
-        Control& stale = p.C("Label1");
+    std::string seen;
+    probe->onClick = [&seen](Probe& p) {
+        Control& held = p.C("Label1");
+        held.Caption = "changed before the unload";
         p.Unload();
+        EXPECT_EQ(p.Peek("Label1"), nullptr);
         p.C("Command1", 0);  // loads the screen afresh
-        stale.Caption = "written through a stale reference";
+        seen = held.Caption;
+        held.Caption = "written after the reload";
     };
-    EXPECT_DEATH(app.Click(*probe, probe->C("Command1", 0)), "heap-use-after-free");
+    app.Click(*probe, probe->C("Command1", 0));
+    EXPECT_EQ(seen, "1");  // the design value
+    EXPECT_EQ(probe->C("Label1").Caption, "written after the reload");
 }
-#endif
 
 TEST_F(Fixture, StringAndArrayVariablesArePrintable) {
     struct Listed : Form {
