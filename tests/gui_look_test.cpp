@@ -7,10 +7,15 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <memory>
+#include <span>
+#include <string_view>
 
 #include "app/screens.h"
 #include "qt/caption_layout.h"
@@ -18,6 +23,7 @@
 #include "qt/look.h"
 #include "qt/message_box.h"
 #include "qt/widgets.h"
+#include "story/novel_text.h"
 
 inline void PrintTo(const QColor& colour, std::ostream* out) { *out << colour.name().toStdString(); }
 
@@ -144,6 +150,31 @@ TEST_F(GameWindows, LongTextInASingleLineBoxShowsItsBeginning) {
     app.Find("Form3")->C("Text2").Text = line + line;
     window.SyncFromModel();
     EXPECT_EQ(Look(box).copy(0, 0, 60, box->height()), opening);
+}
+
+// The light novel as the reader sees it: each all-blank piece fills the
+// rest of its line, so the paragraph after it starts a line of its own.
+TEST_F(GameWindows, NovelParagraphsStartLinesOfTheirOwn) {
+    const std::pair<const char*, std::span<const std::string_view>> pages[] = {
+        {"Form20", story::kNovelPage1}, {"Form21", story::kNovelPage2}, {"Form22", story::kNovelPage3}};
+    for (const auto& [page, pieces] : pages) {
+        app.Screen(page).Show();
+        auto* box = Open(page).findChild<QPlainTextEdit*>("Text1");
+        ASSERT_TRUE(box) << page;
+        const QTextBlock text = box->document()->firstBlock();
+        ASSERT_EQ(box->document()->blockCount(), 1) << page << " holds no line break";
+        box->document()->documentLayout()->blockBoundingRect(text);  // laid out now
+        int offset = 0;
+        int paragraphs = 0;
+        for (std::size_t i = 0; i + 1 < pieces.size(); ++i) {
+            offset += static_cast<int>(QString::fromUtf8(pieces[i].data(), static_cast<qsizetype>(pieces[i].size())).size());
+            if (pieces[i].find_first_not_of(' ') != std::string_view::npos) continue;
+            ++paragraphs;
+            EXPECT_EQ(text.layout()->lineForTextPosition(offset).textStart(), offset)
+                << page << ": the paragraph after piece " << i + 1 << " starts within a line";
+        }
+        EXPECT_GE(paragraphs, 2) << page;
+    }
 }
 
 TEST(CaptionWrapping, BreaksAtIdeographicSpacesFirst) {

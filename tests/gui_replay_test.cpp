@@ -36,6 +36,7 @@ TEST(Windows, WidgetsAreNamedAndPlacedAsDesigned) {
               "end\n");
     const QImage image(QString::fromStdString(picture.string()));
     EXPECT_EQ(image.size(), QSize(431, 347));
+    std::filesystem::remove(picture);
 }
 
 }  // namespace

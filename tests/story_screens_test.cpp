@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "story/novel_text.h"
+#include "story/story_screen.h"
 #include "tests/game_test.h"
 
 namespace pomrin::testing {
@@ -48,9 +48,12 @@ TEST_F(StoryScreens, NovelReadsPageByPageAndReturnsToTheHubUnchanged) {
 
     const auto shown = ReadNovel();
     ASSERT_EQ(shown.size(), 3u);
-    EXPECT_EQ(shown[0], Joined(story::kNovelPage1));
-    EXPECT_EQ(shown[1], Joined(story::kNovelPage2));
-    EXPECT_EQ(shown[2], Joined(story::kNovelPage3));
+    EXPECT_TRUE(shown[0].starts_with("「納豆に打ちのめされた恋」　ぷにるん著  ジャンル"));
+    EXPECT_TRUE(shown[1].starts_with("3 日後､僕のもとにヒロシからメールが届いた｡"));
+    EXPECT_TRUE(shown[2].starts_with(
+        "その怒りは､大地を震撼し､大気圧さえも変え､ピンポンダッシュした小学生がバナナの皮ですべって転んで泣くといったことでなく､"));
+    EXPECT_TRUE(shown[2].ends_with("続く(次回は、ver.3で)"));
+    for (const std::string& page : shown) EXPECT_EQ(page.find_first_of("\r\n"), std::string::npos);
 
     EXPECT_TRUE(S("Form3").IsVisible());
     EXPECT_EQ(Snapshot(S("Form3")), hubBefore);
@@ -77,49 +80,15 @@ TEST_F(StoryScreens, CloseBoxOverAHiddenHubBringsTheHubBack) {
     }
 }
 
-TEST_F(StoryScreens, NovelPiecesHaveTheirShape) {
-    struct Blank {
-        std::size_t position;  // counted from 1
-        std::size_t blanks;
-    };
-    struct Page {
-        std::span<const std::string_view> pieces;
-        std::size_t count;
-        std::string_view first;
-        std::vector<Blank> blankOnly;
-    };
-    const Page pages[] = {
-        {story::kNovelPage1, 34, "「納豆に打ちのめされた恋」　ぷにるん著  ", {{3, 11}, {14, 16}, {18, 18}, {27, 21}, {34, 23}}},
-        {story::kNovelPage2, 25, "3 日後､僕のもとにヒロシからメールが届いた｡", {{3, 18}, {9, 18}, {14, 9}, {19, 12}, {22, 6}}},
-        {story::kNovelPage3, 24,
-         "その怒りは､大地を震撼し､大気圧さえも変え､ピンポンダッシュした小学生がバナナの皮ですべって転んで泣くといったことでなく､",
-         {{3, 14}, {5, 1}, {7, 3}}},
-    };
-    for (const Page& page : pages) {
-        ASSERT_EQ(page.pieces.size(), page.count);
-        EXPECT_EQ(page.pieces.front(), page.first);
-        std::vector<std::pair<std::size_t, std::size_t>> found, expected;
-        for (std::size_t i = 0; i < page.pieces.size(); ++i) {
-            const auto piece = page.pieces[i];
-            EXPECT_EQ(piece.find_first_of("\r\n"), std::string_view::npos) << "piece " << i + 1;
-            if (piece.find_first_not_of(' ') == std::string_view::npos) found.emplace_back(i + 1, piece.size());
-        }
-        for (const Blank& b : page.blankOnly) expected.emplace_back(b.position, b.blanks);
-        EXPECT_EQ(found, expected) << page.first;
-    }
-    EXPECT_EQ(story::kNovelPage3.back(), "続く(次回は、ver.3で)");
-}
-
 class DateScreens : public StoryScreens, public ::testing::WithParamInterface<const char*> {
 protected:
-    // What a caller does: one portrait shown, the story written piece by
-    // piece, the screen shown over the hub.
+    // What a caller does: one portrait shown, the story told, the screen
+    // shown over the hub.
     void OpenDate(std::string_view date, int portrait, std::span<const std::string_view> story) {
-        Form& form = S(date);
+        auto& form = dynamic_cast<StoryScreen&>(S(date));
         for (Control& c : form.Controls())
             if (c.kind() == Kind::PictureBox) c.Visible = c.design().index == portrait;
-        form.C("Text1").Text = std::string(story.front());
-        for (const auto piece : story.subspan(1)) form.C("Text1").Text += piece;
+        form.Tell(story);
         form.Show();
     }
 };

@@ -33,15 +33,17 @@ game=$!
 title=$(window '^ポムリン学園 ver[.]2 ') || fail "no title window"
 press "$title" 208 236                         # Ver.1 スタート
 chapter=$(window '^ポムリン学園 - 麗しの1年生$') || fail "no first-year window"
-press "$chapter" 64 212                        # 文系学問: a message box for each day
+press "$chapter" 64 212                        # 文系学問: a message box for each of five days
 boxes=0
-while box=$(window '^ポムリン学園$' 3); do
+while [ "$boxes" -lt 5 ]; do
+    box=$(window '^ポムリン学園$' 60) || fail "message box $((boxes + 1)) did not open"
     xdotool windowactivate --sync "$box" key Return
     boxes=$((boxes + 1))
-    [ "$boxes" -lt 20 ] || fail "message boxes do not close"
-    sleep 0.2
+    # The box has gone before the next one is looked for.
+    timeout 30 sh -c "while xdotool search --onlyvisible --name '^ポムリン学園\$' 2>/dev/null | grep -qx $box; do sleep 0.1; done" ||
+        fail "message box $boxes does not close"
 done
-[ "$boxes" -ge 5 ] || fail "only $boxes message boxes were answered"
+! window '^ポムリン学園$' 2 >/dev/null || fail "a sixth message box opened"
 wmctrl -i -c "$chapter"                        # the close box, through the window manager
 status=0
 timeout 20 sh -c "while kill -0 $game 2>/dev/null; do sleep 0.2; done" || fail "the game still runs with no window"
