@@ -154,7 +154,7 @@ public:
             std::vector<std::string> changes;
             const auto& controls = form->Controls();
             const bool all = sent.size() != controls.size();
-            if (all) sent = controls;
+            if (all) sent.assign(controls.begin(), controls.end());
             for (std::size_t i = 0; i < controls.size(); ++i) {
                 const Control& c = controls[i];
                 if (!all && Same(sent[i], c)) continue;

@@ -41,20 +41,21 @@
     return hex([grey, grey, grey]);
   }
 
-  // Lighter and darker by a factor in HSV value, as the desktop's bevels are.
+  // Lighter (factor above 1) or darker in HSV value, as the desktop's
+  // bevels are: past full value the colour loses saturation instead.
   function shade(css, factor) {
-    let [r, g, b] = rgb(css);
-    const max = Math.max(r, g, b);
-    if (max === 0) return factor > 1 ? hex([factor * 20, factor * 20, factor * 20].map((v) => Math.min(255, v))) : css;
+    const [r, g, b] = rgb(css);
+    const max = Math.max(r, g, b), min = Math.min(r, g, b);
+    let s = max === 0 ? 0 : (max - min) / max * 255;
     let v = max * factor;
-    let scale = v / max;
-    let out = [r, g, b].map((c) => c * scale);
     if (v > 255) {
-      // Past full value the colour pales toward white instead.
-      const over = v - 255;
-      out = out.map((c) => Math.min(255, c + over * (1 - c / v)));
+      s = Math.max(0, s - (v - 255));
+      v = 255;
     }
-    return hex(out.map((c) => Math.max(0, Math.min(255, c))));
+    if (max === min) return hex([v, v, v]);
+    // The hue stays: each channel keeps its place between the least and the most.
+    const low = v * (1 - s / 255);
+    return hex([r, g, b].map((c) => low + (c - min) / (max - min) * (v - low)));
   }
 
   // --- Building a window from a design -----------------------------------------
