@@ -105,7 +105,9 @@ def main():
         data = base64.b64encode(subset_face(path, family, text)).decode("ascii")
         faces.append(f'["{family}","{data}"]')
     faces_js = ("for (const [family, data] of [" + ",".join(faces) + "]) {\n"
-                "  const bytes = Uint8Array.from(atob(data), (c) => c.charCodeAt(0));\n"
+                "  const text = atob(data);\n"
+                "  const bytes = new Uint8Array(text.length);\n"
+                "  for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);\n"
                 "  document.fonts.add(new FontFace(family, bytes));\n}")
 
     pictures = {}
