@@ -1,23 +1,29 @@
-# make play: builds the game (Release) and starts it.
-# make test: builds with AddressSanitizer and UBSan and runs every test.
+# make play: builds the game (Release, in build/) and starts it.
+# make test: builds with AddressSanitizer and UBSan (in build-test/) and runs every test.
+# make package: builds the Debian package build/pomrin_VERSION_ARCH.deb from the Release game.
 # make web: builds the browser page, build-web/pomrin.html (make test too).
+# The folders and their settings are the presets in CMakePresets.json.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps play test clean web web-test
+.PHONY: deps play test package clean web web-test
 
 deps:
 	@./tools/install-deps
 
 play: deps
-	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DPOMRIN_SANITIZE=OFF
-	cmake --build build -j $(JOBS) --target pomrin
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target pomrin
 	./build/pomrin
 
 test: deps
-	cmake -S . -B build -DCMAKE_BUILD_TYPE=Debug -DPOMRIN_SANITIZE=ON
-	cmake --build build -j $(JOBS)
-	cd build && ctest --output-on-failure -j $(JOBS)
+	cmake --preset test
+	cmake --build --preset test -j $(JOBS)
+	ctest --preset test -j $(JOBS)
 	$(MAKE) web-test
+
+package: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target package
 
 # The browser build (emscripten's optimiser needs Debian's node modules).
 web: export NODE_PATH = /usr/share/nodejs
@@ -30,4 +36,4 @@ web-test: web
 	cd build-web && ctest --output-on-failure -j $(JOBS)
 
 clean:
-	rm -rf build
+	rm -rf build build-test build-bench build-web

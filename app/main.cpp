@@ -1,8 +1,7 @@
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <charconv>
-#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "app/command_line.h"
 #include "app/screens.h"
 #include "qt/front.h"
 #include "script/recorder.h"
@@ -26,13 +26,24 @@ constexpr const char* kUsage =
     "  --script FILE   replay FILE (\"-\": standard input) without windows\n"
     "  --gui           replay through the real windows (offscreen without a display)\n"
     "  --seed N        draw the same random values on every run\n"
-    "  --record FILE   write the session played in the windows to FILE as a replay\n"
+    "  --record FILE   write the session played in the windows to FILE (\"-\": standard\n"
+    "                  output) as a replay\n"
     "  --help          print this help\n"
     "  --version       print the version\n";
 
-int Usage() {
-    std::cerr << kUsage;
+int Usage(const std::string& mistake) {
+    std::cerr << "pomrin: " << mistake << '\n' << kUsage;
     return 2;
+}
+
+// Whether the record file is the script (the same file under any name,
+// standard input for "-"): recording would wipe the replay being read.
+bool SameFile(const std::string& script, const std::string& record) {
+    struct stat recorded {};
+    if (stat(record.c_str(), &recorded) != 0) return false;  // not there yet
+    struct stat replayed {};
+    const int found = script == "-" ? fstat(STDIN_FILENO, &replayed) : stat(script.c_str(), &replayed);
+    return found == 0 && recorded.st_dev == replayed.st_dev && recorded.st_ino == replayed.st_ino;
 }
 
 }  // namespace
@@ -42,44 +53,32 @@ int main(int argc, char** argv) {
     // then report read and write errors.
     std::ios::sync_with_stdio(false);
 
-    std::optional<std::string> script;
-    std::optional<std::string> record;
-    std::optional<std::uint64_t> seed;
-    bool gui = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--help") {
-            std::cout << kUsage;
-            return 0;
-        } else if (arg == "--version") {
-            std::cout << "pomrin " POMRIN_VERSION "\n";
-            return 0;
-        } else if (arg == "--script" && i + 1 < argc) {
-            script = argv[++i];
-        } else if (arg == "--record" && i + 1 < argc) {
-            record = argv[++i];
-        } else if (arg == "--gui") {
-            gui = true;
-        } else if (arg == "--seed" && i + 1 < argc) {
-            const char* text = argv[++i];
-            std::uint64_t value = 0;
-            const auto [end, ec] = std::from_chars(text, text + std::strlen(text), value);
-            if (ec != std::errc() || *end != '\0') return Usage();
-            seed = value;
-        } else {
-            return Usage();
-        }
+    const pomrin::CommandLine line = pomrin::ReadCommandLine(argc, argv);
+    if (!line.error.empty()) return Usage(line.error);
+    if (line.help) {
+        std::cout << kUsage;
+        return 0;
     }
-    if (!script && (gui || seed)) return Usage();
-    if (script && record && !gui) return Usage();  // recording needs the windows
+    if (line.version) {
+        std::cout << "pomrin " POMRIN_VERSION "\n";
+        return 0;
+    }
+    const auto& script = line.script;
+    const auto& record = line.record;
+    if (script && record && *record != "-" && SameFile(*script, *record)) {
+        std::cerr << "pomrin: cannot record onto the replayed script " << *record << '\n';
+        return pomrin::kScriptUnreadable;
+    }
 
     pomrin::App app;
     pomrin::RegisterScreens(app);
-    if (seed) app.Rnd().FixSeed(*seed);
+    if (line.seed) app.Rnd().FixSeed(*line.seed);
 
     std::ofstream recordFile;
     std::optional<pomrin::Recorder> recorder;
-    if (record) {
+    if (record == "-") {
+        recorder.emplace(app, std::cout);
+    } else if (record) {
         recordFile.open(*record, std::ios::binary | std::ios::trunc);
         if (!recordFile) {
             std::cerr << "pomrin: cannot write " << *record << '\n';
@@ -89,7 +88,7 @@ int main(int argc, char** argv) {
     }
     const auto recorded = [&](int status) {
         if (recorder && !recorder->Finish()) {
-            std::cerr << "pomrin: cannot write the replay to " << *record << '\n';
+            std::cerr << "pomrin: cannot write the replay to " << (*record == "-" ? "standard output" : *record) << '\n';
             return status == 0 ? pomrin::kTranscriptUnwritable : status;
         }
         return status;
@@ -115,7 +114,7 @@ int main(int argc, char** argv) {
         }
         in = &file;
     }
-    if (gui) return recorded(pomrin::RunScriptInWindows(argc, argv, app, *in, std::cout, recorder ? &*recorder : nullptr));
+    if (line.gui) return recorded(pomrin::RunScriptInWindows(argc, argv, app, *in, std::cout, recorder ? &*recorder : nullptr));
     pomrin::Driver driver(app);
     return pomrin::RunScript(*in, std::cout, driver);
 }

@@ -7,8 +7,8 @@
 set -e
 cd "$(dirname "$0")/.."
 runs=${1:-3}
-cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DPOMRIN_SANITIZE=OFF -DPOMRIN_TESTS=OFF >/dev/null
-cmake --build build-bench -j "$(nproc)" --target pomrin >/dev/null
+cmake --preset bench >/dev/null
+cmake --build --preset bench -j "$(nproc)" --target pomrin >/dev/null
 export QT_QPA_PLATFORM=offscreen
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

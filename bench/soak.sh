@@ -4,6 +4,6 @@
 # Usage: bench/soak.sh [chapters]
 set -e
 cd "$(dirname "$0")/.."
-cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DPOMRIN_SANITIZE=OFF -DPOMRIN_TESTS=OFF -DPOMRIN_BENCH=ON >/dev/null
-cmake --build build-bench -j "$(nproc)" --target soak >/dev/null
+cmake --preset bench >/dev/null
+cmake --build --preset bench -j "$(nproc)" --target soak >/dev/null
 build-bench/soak tests/scripts/chapter2_whole_chapter.script "${1:-200}"

@@ -3,7 +3,7 @@
 // screen's multi-line story box, through the real windows (offscreen).
 // Prints the time of 2,000 and 16,000 keystrokes in each box: typing stays
 // linear when eight times the keys take about eight times as long.
-// Usage: typing   (built by bench/typing.cmake; QT_QPA_PLATFORM=offscreen)
+// Usage: build-bench/typing   (preset bench; QT_QPA_PLATFORM=offscreen)
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>

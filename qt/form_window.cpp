@@ -1,5 +1,7 @@
 #include "qt/form_window.h"
 
+#include <malloc.h>
+
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QLineEdit>
@@ -184,7 +186,19 @@ void FormWindow::SyncFromModel() {
         w->setVisible(c.Visible);
     }
     syncing_ = false;
-    if (isVisible() != form_.IsVisible()) setVisible(form_.IsVisible());
+    if (isVisible() != form_.IsVisible()) {
+        setVisible(form_.IsVisible());
+        if (!isVisible()) ReleaseWhileHidden();
+    }
+}
+
+void FormWindow::ReleaseWhileHidden() {
+    // A hidden screen may stay hidden for the rest of the chapter (a
+    // minigame, the title): give back its window and backing store, which
+    // showing it again makes anew, and return the freed pages to the
+    // system, so that what the game holds is what its visible windows need.
+    destroy();
+    malloc_trim(0);
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

@@ -31,6 +31,7 @@ private:
     QWidget* Build(const ControlDesign& design, std::size_t position);
     void Connect(QWidget* widget, std::size_t position);
     void Stack();
+    void ReleaseWhileHidden();
     Control* Model(std::size_t position);
 
     Form& form_;

@@ -277,7 +277,8 @@ int RunScriptInWindows(int& argc, char** argv, App& app, std::istream& in, std::
     if (!QApplication::instance()) application = qt::OpenApplication(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     LoadPictures();
-    QApplication::setWindowIcon(qt::GameIcon());
+    // Offscreen, no desktop shows an icon: spare loading the icon engine.
+    if (qt::OnDisplay()) QApplication::setWindowIcon(qt::GameIcon());
     int status = 0;
     {
         QtFront front(app, true, recorder);

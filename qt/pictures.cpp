@@ -16,17 +16,8 @@ QRectF PlacePicture(const QSizeF& picture, const QRectF& box, Fit fit) {
     return placed;
 }
 
-PictureCache::PictureCache() = default;
-PictureCache::~PictureCache() = default;
-
-QSvgRenderer& PictureCache::Renderer(const QString& resource) {
-    auto& renderer = renderers_[resource];
-    if (!renderer) renderer = std::make_unique<QSvgRenderer>(resource);
-    return *renderer;
-}
-
 void PictureCache::Paint(QPainter& painter, const QString& resource, const QRectF& box, Fit fit) {
-    QSvgRenderer& renderer = Renderer(resource);
+    QSvgRenderer renderer(resource);
     if (!renderer.isValid()) return;
     painter.save();
     painter.setClipRect(box, Qt::IntersectClip);

@@ -1,11 +1,8 @@
 #pragma once
 #include <QRectF>
 #include <QString>
-#include <map>
-#include <memory>
 
 class QPainter;
-class QSvgRenderer;
 
 namespace pomrin::qt {
 
@@ -19,22 +16,14 @@ enum class Fit {
 // The place a picture of the given size takes in the box.
 QRectF PlacePicture(const QSizeF& picture, const QRectF& box, Fit fit);
 
-// The compiled-in pictures, each read once. The window front owns the cache,
-// so it goes with the front, before the application object.
+// Paints the compiled-in pictures, reading each anew at every paint: a read
+// picture keeps some hundred kilobytes of paths, most windows paint their
+// pictures once while shown, and reading one takes a fraction of a
+// millisecond.
 class PictureCache {
 public:
-    PictureCache();
-    ~PictureCache();
-    PictureCache(const PictureCache&) = delete;
-    PictureCache& operator=(const PictureCache&) = delete;
-
     // Paints a picture such as ":/punimi.svg" into the box, clipped to it.
     void Paint(QPainter& painter, const QString& resource, const QRectF& box, Fit fit);
-
-private:
-    QSvgRenderer& Renderer(const QString& resource);
-
-    std::map<QString, std::unique_ptr<QSvgRenderer>> renderers_;
 };
 
 }  // namespace pomrin::qt

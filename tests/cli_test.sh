@@ -19,11 +19,54 @@ out=$(printf 'close Form1\nclick Form1.Command1\n' | "$pomrin" --script - --seed
 grep -q '^usage: pomrin' "$work/out" && [ ! -s "$work/err" ] || fail "--help printed elsewhere"
 "$pomrin" --version >"$work/out" 2>"$work/err" || fail "--version exited $?"
 grep -Eq '^pomrin [0-9]+\.[0-9]+\.[0-9]+$' "$work/out" && [ ! -s "$work/err" ] || fail "--version printed: $(cat "$work/out")"
-for args in "--seed" "--seed x --script -" "--gui" "--frobnicate" "--script - --record $work/r"; do
+# A bad command line: status 2, nothing on standard output, the mistake
+# named on standard error above the usage. REC is a file that is not there.
+while IFS='|' read -r args said; do
     # shellcheck disable=SC2086
-    "$pomrin" $args </dev/null >"$work/out" 2>"$work/err"
+    "$pomrin" $(echo "$args" | sed "s|REC|$work/r|g") </dev/null >"$work/out" 2>"$work/err"
     [ $? -eq 2 ] || fail "bad arguments ($args) must exit 2"
-    grep -q '^usage: pomrin' "$work/err" && [ ! -s "$work/out" ] || fail "bad arguments ($args): no usage on stderr"
+    [ ! -s "$work/out" ] || fail "bad arguments ($args) wrote to standard output"
+    [ "$(head -1 "$work/err")" = "pomrin: $said" ] || fail "bad arguments ($args) said: $(head -1 "$work/err")"
+    sed -n 2p "$work/err" | grep -q '^usage: pomrin' || fail "bad arguments ($args): no usage on stderr"
+    [ ! -e "$work/r" ] || fail "bad arguments ($args) made the record file"
+done <<'TABLE'
+--frobnicate|unknown option '--frobnicate'
+--frobnicate=1 --script -|unknown option '--frobnicate'
+-x|unknown option '-x'
+-gui --script -|unknown option '-gui'
+--script - stray|unexpected argument 'stray'
+--seed|--seed needs a whole number
+--script - --seed x|--seed needs a whole number
+--script - --seed -1|--seed needs a whole number
+--script - --seed 1.0|--seed needs a whole number
+--script - --seed 18446744073709551616|--seed needs a whole number
+--script|--script needs a file
+--script=|--script needs a file
+--script - --gui --record|--record needs a file
+--script - --seed 1 --seed 1|--seed is given more than once
+--script - --script -|--script is given more than once
+--script - --gui --gui|--gui is given more than once
+--record REC --record REC|--record is given more than once
+--help --help|--help is given more than once
+--gui|--gui needs --script
+--seed 3|--seed needs --script
+--script - --record REC|--record with --script needs --gui
+--script - --gui --record -|--record - with --script: the transcript takes standard output
+TABLE
+"$pomrin" --script - --seed 18446744073709551615 </dev/null || fail "the largest seed was refused"
+
+# Recording onto the replayed script would wipe it: refused by device and
+# inode, under its own name, a hard link or as standard input, before
+# either file is opened for writing.
+printf 'print Form1.Visible\n' >"$work/replay"
+ln "$work/replay" "$work/link"
+for args in "--script $work/replay --record $work/replay" "--script $work/replay --record $work/link" \
+            "--script - --record $work/link"; do
+    # shellcheck disable=SC2086
+    "$pomrin" $args --gui <"$work/replay" >"$work/out" 2>"$work/err"
+    [ $? -eq 2 ] || fail "recording onto the script ($args) must exit 2"
+    grep -q '^pomrin: cannot record onto the replayed script' "$work/err" || fail "($args) said: $(cat "$work/err")"
+    [ "$(cat "$work/replay")" = "print Form1.Visible" ] || fail "recording onto the script ($args) changed it"
 done
 
 # A script that cannot be read, a transcript that cannot be written: a

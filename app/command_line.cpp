@@ -1,0 +1,102 @@
+#include "app/command_line.h"
+
+#include <QCommandLineParser>
+#include <QStringList>
+
+#include <charconv>
+
+namespace pomrin {
+namespace {
+
+QString Dashed(const QString& name) { return QStringLiteral("--") + name; }
+
+// An unknown option as it was typed: "--x", or the word "-xyz" that the
+// parser read as the letters x, y and z.
+QString AsTyped(const QString& name, const QStringList& arguments) {
+    for (const QString& argument : arguments)
+        if (argument == Dashed(name) || argument.startsWith(Dashed(name) + QLatin1Char('='))) return Dashed(name);
+    for (const QString& argument : arguments.sliced(1))
+        if (argument.startsWith(QLatin1Char('-')) && !argument.startsWith(Dashed({})) && argument.contains(name))
+            return argument.section(QLatin1Char('='), 0, 0);
+    return QStringLiteral("-") + name;
+}
+
+std::optional<std::uint64_t> WholeNumber(const QString& text) {
+    const std::string digits = text.toStdString();
+    std::uint64_t value = 0;
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+    return value;
+}
+
+std::string Mistake(const QString& reason) { return reason.toStdString(); }
+
+}  // namespace
+
+CommandLine ReadCommandLine(int argc, char** argv) {
+    const QCommandLineOption help(QStringLiteral("help"));
+    const QCommandLineOption version(QStringLiteral("version"));
+    const QCommandLineOption gui(QStringLiteral("gui"));
+    const QCommandLineOption script(QStringLiteral("script"), {}, QStringLiteral("FILE"));
+    const QCommandLineOption record(QStringLiteral("record"), {}, QStringLiteral("FILE"));
+    const QCommandLineOption seed(QStringLiteral("seed"), {}, QStringLiteral("N"));
+    const QList<QCommandLineOption> options{help, version, gui, script, record, seed};
+    // What each option taking a value needs, when it has none.
+    const auto needs = [&](const QCommandLineOption& option) {
+        return option.names() == seed.names() ? QStringLiteral("a whole number") : QStringLiteral("a file");
+    };
+
+    QCommandLineParser parser;
+    parser.addOptions(options);
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+
+    CommandLine line;
+    if (!parser.parse(arguments)) {
+        if (!parser.unknownOptionNames().isEmpty())
+            line.error = Mistake(QStringLiteral("unknown option '%1'").arg(AsTyped(parser.unknownOptionNames().first(), arguments)));
+        else  // An option that takes a value came last, without one.
+            for (const QCommandLineOption& option : options)
+                if (!option.valueName().isEmpty() && arguments.last() == Dashed(option.names().first()))
+                    line.error = Mistake(QStringLiteral("%1 needs %2").arg(arguments.last(), needs(option)));
+        if (line.error.empty()) line.error = Mistake(parser.errorText());
+        return line;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        line.error = Mistake(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
+        return line;
+    }
+    const QStringList given = parser.optionNames();
+    for (const QString& name : given)
+        if (given.count(name) > 1) {
+            line.error = Mistake(QStringLiteral("%1 is given more than once").arg(Dashed(name)));
+            return line;
+        }
+
+    line.help = parser.isSet(help);
+    line.version = parser.isSet(version);
+    line.gui = parser.isSet(gui);
+    if (parser.isSet(script)) line.script = parser.value(script).toLocal8Bit().toStdString();
+    if (parser.isSet(record)) line.record = parser.value(record).toLocal8Bit().toStdString();
+    for (const QCommandLineOption* option : {&script, &record})
+        if (parser.isSet(*option) && parser.value(*option).isEmpty()) {
+            line.error = Mistake(QStringLiteral("%1 needs a file").arg(Dashed(option->names().first())));
+            return line;
+        }
+    if (parser.isSet(seed)) {
+        line.seed = WholeNumber(parser.value(seed));
+        if (!line.seed) {
+            line.error = "--seed needs a whole number";
+            return line;
+        }
+    }
+    if (line.help || line.version) return line;
+
+    if (!line.script && line.gui) line.error = "--gui needs --script";
+    else if (!line.script && line.seed) line.error = "--seed needs --script";
+    else if (line.script && line.record && !line.gui) line.error = "--record with --script needs --gui";
+    else if (line.script && line.record == "-") line.error = "--record - with --script: the transcript takes standard output";
+    return line;
+}
+
+}  // namespace pomrin
