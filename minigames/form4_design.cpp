@@ -19,46 +19,46 @@ constexpr Colour kPaleYellow = 0x00C0FFFF;
 constexpr const char* kMosaic = ":/mosaic.svg";
 
 // A value with its heading below it.
-constexpr ControlDesign Value(const char* name, const char* caption, int left, int top) {
+ControlDesign Value(const char* name, const char* caption, int left, int top) {
     return {.kind = Kind::Label, .name = name, .caption = caption, .left = left, .top = top, .width = 735,
             .height = 495, .font = kMincho18Bold, .back = kWhite, .align = Align::Center, .border = true};
 }
-constexpr ControlDesign Heading(int index, const char* caption, int left, int top) {
+ControlDesign Heading(int index, const char* caption, int left, int top) {
     return {.kind = Kind::Label, .name = "Label8", .index = index, .caption = caption, .left = left, .top = top,
             .width = 735, .height = 375, .font = kMincho9, .back = kLightGrey, .align = Align::Center};
 }
-constexpr ControlDesign Wheel(int index, const char* caption, int left) {
+ControlDesign Wheel(int index, const char* caption, int left) {
     return {.kind = Kind::Label, .name = "Label7", .index = index, .caption = caption, .left = left, .top = 4080,
             .width = 855, .height = 975, .font = kMincho48, .back = kWhite, .align = Align::Center, .border = true};
 }
-constexpr ControlDesign Spin(int index, const char* caption, int left) {
+ControlDesign Spin(int index, const char* caption, int left) {
     return {.kind = Kind::CommandButton, .name = "Command1", .index = index, .caption = caption, .left = left,
             .top = 5160, .width = 1095, .height = 615, .font = kMincho12Bold, .graphical = true,
             .disabledPicture = kMosaic};
 }
-constexpr ControlDesign Line(int index, int left, int top, int width, int height) {
+ControlDesign Line(int index, int left, int top, int width, int height) {
     return {.kind = Kind::Line, .name = "Line1", .index = index, .left = left, .top = top, .width = width,
             .height = height, .fore = kPurple, .lineWidth = 10};
 }
-constexpr ControlDesign QuizText(int index, const char* caption, int left, int top, int width, int height) {
+ControlDesign QuizText(int index, const char* caption, int left, int top, int width, int height) {
     return {.kind = Kind::Label, .name = "Label12", .index = index, .caption = caption, .left = left, .top = top,
             .width = width, .height = height, .font = kMincho12, .back = kWhite};
 }
-constexpr ControlDesign RightButton(int index) {
+ControlDesign RightButton(int index) {
     return {.kind = Kind::CommandButton, .name = "Command11", .index = index, .caption = "正解！", .left = 8040,
             .top = 6360, .width = 1215, .height = 375, .font = kMincho12Bold, .graphical = true};
 }
-constexpr ControlDesign WrongButton(int index) {
+ControlDesign WrongButton(int index) {
     return {.kind = Kind::CommandButton, .name = "Command12", .index = index, .caption = "間違い！", .left = 9480,
             .top = 6360, .width = 1215, .height = 375, .font = kMincho12Bold, .graphical = true};
 }
 // A title of the title box, and the hint under it.
-constexpr ControlDesign Title(int index, const char* caption, int left, int width) {
+ControlDesign Title(int index, const char* caption, int left, int width) {
     return {.kind = Kind::Label, .name = "Label11", .index = index, .caption = caption, .left = left, .top = 360,
             .width = width, .height = 375, .in = {"Frame5"}, .font = kMincho12, .back = kWhite,
             .align = Align::Center, .border = true};
 }
-constexpr ControlDesign TitleHint(int index, const char* caption, int left, int width) {
+ControlDesign TitleHint(int index, const char* caption, int left, int width) {
     return {.kind = Kind::Label, .name = "Label16", .index = index, .caption = caption, .left = left, .top = 840,
             .width = width, .height = 375, .in = {"Frame5"}, .back = kLightGreen, .align = Align::Center};
 }

@@ -45,7 +45,9 @@ std::optional<double> DecimalValue(std::string_view decimal) {
     in >> value;
     if (in.fail()) {
         if (std::abs(value) > 1) return std::nullopt;  // the stream gave the largest double
-        value = decimal.front() == '-' ? -0.0 : 0.0;
+        // Below the smallest normal double one C++ library fails with the
+        // nearest value and another reads it without failing: keep it.
+        if (value == 0) value = decimal.front() == '-' ? -0.0 : 0.0;
     }
     return value;
 }

@@ -1,0 +1,114 @@
+// The page in Debian's headless Chromium: every replay through the page's
+// elements gives the desktop's transcript, every control on every screen
+// the replays open stands at its design place and size, and a session
+// played with the mouse and keyboard comes back as a replay.
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import { openPage } from './page_session.mjs';
+
+const scriptsDir = process.env.POMRIN_SCRIPTS;
+const snapsDir = process.env.POMRIN_SNAPS;
+const scripts = fs.readdirSync(scriptsDir).filter((f) => f.endsWith('.script')).sort();
+
+// Compares each shown control's element box with its design, in pixels of
+// the scene (zoom 1), after every step of a replay; keeps a copy of each
+// screen as last shown, for its picture.
+function watchGeometry() {
+  const report = { checked: {}, wrong: [], lastSeen: {} };
+  const front = window.pomrin.front;
+  front.onSync = () => {
+    for (const [name, win] of front.windows) {
+      if (win.el.hidden) continue;
+      report.lastSeen[name] = front.snapshot(name);
+      const origin = win.client.getBoundingClientRect();
+      win.controls.forEach((control) => {
+        const c = control.design;
+        if (!control.el.checkVisibility()) return;
+        const box = control.el.getBoundingClientRect();
+        const container = c.in >= 0 ? win.controls[c.in].el.getBoundingClientRect() : origin;
+        const line = c.kind === 'Line';
+        const want = {
+          left: line ? Math.min(c.left, c.left + c.width) : c.left,
+          top: line ? Math.min(c.top, c.top + c.height) : c.top,
+          width: line ? Math.max(1, Math.abs(c.width)) : c.width,
+          height: line ? Math.max(1, Math.abs(c.height)) : c.height,
+        };
+        const got = { left: box.left - container.left, top: box.top - container.top, width: box.width, height: box.height };
+        const off = Object.keys(want).filter((k) => Math.abs(got[k] - want[k]) > 1);
+        report.checked[name] = (report.checked[name] || 0) + 1;
+        if (off.length && report.wrong.length < 20) report.wrong.push({ control: control.el.dataset.control, want, got });
+      });
+    }
+  };
+  window.geometryReport = report;
+}
+
+describe('the page', () => {
+  let session;
+  before(async () => { session = await openPage({ zoom: 1 }); });
+  after(async () => { if (session) await session.close(); });
+
+  describe('replays through the elements', () => {
+    before(async () => { await session.page.evaluate(watchGeometry); });
+    for (const file of scripts) {
+      test(file, async () => {
+        const script = fs.readFileSync(path.join(scriptsDir, file), 'utf8');
+        const expected = fs.readFileSync(path.join(scriptsDir, file.replace(/\.script$/, '.expected')), 'utf8');
+        const transcript = await session.page.evaluate((text) => window.pomrin.replay(text), script);
+        assert.equal(transcript, expected);
+      });
+    }
+  });
+
+  test('every control of every screen the replays open stands at its design place and size', async () => {
+    const report = await session.page.evaluate(() => {
+      const r = window.geometryReport;
+      window.pomrin.front.onSync = null;
+      return { checked: r.checked, wrong: r.wrong, screens: Object.keys(r.lastSeen) };
+    });
+    assert.deepEqual(report.wrong, []);
+    for (const screen of ['Form1', 'Form2', 'Form3', 'Form4', 'Form5', 'Form6', 'Form7', 'Form9', 'Form20', 'Form21', 'Form22', 'Mocoque2'])
+      assert.ok(report.checked[screen] > 0, `${screen} was not checked`);
+    if (snapsDir) await session.saveSnaps(snapsDir);
+  });
+
+  test('a session played with the mouse and keyboard shows its messages in turn and replays the same', async () => {
+    const { page } = session;
+    await page.reload();
+    await session.ready();
+    const seen = [];
+    await page.exposeFunction('seenMessage', (text, label) => seen.push([text, label]));
+    await page.evaluate(() => {
+      window.messagesShown = 0;
+      window.pomrin.front.onMessage = (text) => {
+        window.messagesShown += 1;
+        const label = document.querySelector('[data-control="Form2.Label1(1)"] span');
+        window.seenMessage(text, label ? label.textContent : null);
+      };
+    });
+    await page.click('[data-control="Form1.Command1"]');
+    await page.click('[data-control="Form2.Command1(1)"]');
+    // Five days of training, one message each, answered with each key the box takes.
+    for (const [i, key] of ['Enter', 'Space', 'Escape', 'Enter', 'Enter'].entries()) {
+      await page.waitForFunction((n) => window.messagesShown > n && document.querySelector('dialog.msgbox[open]'), {}, i);
+      await page.keyboard.press(key);
+    }
+    await page.waitForFunction(() => !window.pomrin.front.busy);
+    assert.equal(seen.length, 5);
+    // Each message shows over the gains so far: the ability grows from box to box.
+    const values = seen.map(([, label]) => Number(label));
+    assert.ok(values.every((v, i) => i === 0 || v >= values[i - 1]) && values[4] > 10, String(values));
+    const finalValue = await page.$eval('[data-control="Form2.Label1(1)"] span', (s) => s.textContent);
+    const record = await page.evaluate(() => window.pomrin.front.session.record());
+    assert.match(record, /^click Form1\.Command1\n(rnd [^\n]+\n)?click Form2\.Command1\(1\)\n$/);
+    const transcript = await page.evaluate((r) => window.pomrin.replay(r + 'print Form2.Label1(1)\n'), record);
+    assert.equal(transcript, seen.map(([text]) => `msg: ${text}\n`).join('') + `Form2.Label1(1) = ${finalValue}\n`);
+  });
+
+  test('the page alone in a folder of its own raised no error and reached for nothing outside itself', () => {
+    assert.deepEqual(session.errors, []);
+    assert.deepEqual(session.outside, []);
+  });
+});
