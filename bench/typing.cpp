@@ -51,9 +51,13 @@ double TypeInto(const char* screen, const char* box, int keys) {
 
 }  // namespace
 
+// The pictures live in the game's static library; the windows show them.
+static void LoadPictures() { Q_INIT_RESOURCE(assets); }
+
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    LoadPictures();
     qt::UseGameLook();
     struct Box {
         const char* screen;
