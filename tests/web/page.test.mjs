@@ -107,6 +107,16 @@ describe('the page', () => {
     assert.equal(transcript, seen.map(([text]) => `msg: ${text}\n`).join('') + `Form2.Label1(1) = ${finalValue}\n`);
   });
 
+  test('a lone surrogate typed into a box is held as one replacement character, as on the desktop', async () => {
+    const held = await session.page.evaluate(() => {
+      const box = document.querySelector('[data-control="Form2.Text1"]');
+      box.value = 'a\uD800b';
+      box.dispatchEvent(new Event('input', { bubbles: true }));
+      return box.value;
+    });
+    assert.equal(held, 'a\uFFFDb');
+  });
+
   test('the page alone in a folder of its own raised no error and reached for nothing outside itself', () => {
     assert.deepEqual(session.errors, []);
     assert.deepEqual(session.outside, []);

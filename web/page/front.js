@@ -443,7 +443,9 @@
     }
 
     typed(name, position, el) {
-      const held = this.session.typed(name, position, el.value);
+      // A lone surrogate reaches the game as one U+FFFD, as the desktop's
+      // boxes hand it over.
+      const held = this.session.typed(name, position, el.value.toWellFormed());
       if (held !== el.value) {
         const at = Math.min(el.selectionStart, held.length);
         el.value = held;
