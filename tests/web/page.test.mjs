@@ -107,9 +107,29 @@ describe('the page', () => {
     assert.equal(transcript, seen.map(([text]) => `msg: ${text}\n`).join('') + `Form2.Label1(1) = ${finalValue}\n`);
   });
 
+  test('Tab goes round a window\'s controls in table order without leaving the window', async () => {
+    const { page } = session;
+    await page.reload();
+    await session.ready();
+    await page.focus('[data-control="Form1.Command1"]');
+    const focused = () => page.evaluate(() => document.activeElement.dataset.control);
+    const seen = [];
+    for (const shift of [false, false, true]) {
+      if (shift) await page.keyboard.down('Shift');
+      await page.keyboard.press('Tab');
+      if (shift) await page.keyboard.up('Shift');
+      seen.push(await focused());
+    }
+    assert.deepEqual(seen, ['Form1.Command2', 'Form1.Command1', 'Form1.Command2']);
+    await page.click('[data-control="Form1.Command2"]');
+    await page.focus('[data-control="Form3.Command1(7)"]');
+    await page.keyboard.press('Tab');
+    assert.equal(await focused(), 'Form3.Text1');
+  });
+
   test('a lone surrogate typed into a box is held as one replacement character, as on the desktop', async () => {
     const held = await session.page.evaluate(() => {
-      const box = document.querySelector('[data-control="Form2.Text1"]');
+      const box = document.querySelector('[data-control="Form3.Text1"]');
       box.value = 'a\uD800b';
       box.dispatchEvent(new Event('input', { bubbles: true }));
       return box.value;

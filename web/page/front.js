@@ -138,6 +138,17 @@
         });
       }
       this.shown = {};
+      // Tab goes round this window's controls in table order and stays in
+      // the window, as on the desktop.
+      this.el.addEventListener('keydown', (event) => {
+        if (event.key !== 'Tab' || event.altKey || event.ctrlKey || event.metaKey) return;
+        const stops = this.controls.map((c) => c.input).filter((el) => el && !el.disabled && el.checkVisibility());
+        if (stops.length === 0) return;
+        event.preventDefault();
+        const at = stops.indexOf(document.activeElement);
+        const step = event.shiftKey ? stops.length - 1 : 1;
+        stops[at < 0 ? (event.shiftKey ? stops.length - 1 : 0) : (at + step) % stops.length].focus();
+      });
     }
 
     // The colour behind a control: its own, else its nearest frame's, else the window's.
