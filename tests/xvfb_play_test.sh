@@ -18,7 +18,11 @@ openbox --sm-disable >/dev/null 2>&1 &
 wm=$!
 game=""
 trap 'kill $game "$wm" 2>/dev/null; rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+fail() {
+    echo "FAIL: $*" >&2
+    [ -s "$work/stderr" ] && sed 's/^/  pomrin: /' "$work/stderr" >&2
+    exit 1
+}
 
 # The window whose caption matches, once it is on the screen.
 window() {
@@ -30,9 +34,9 @@ press() { xdotool windowactivate --sync "$1" mousemove --window "$1" "$2" "$3" c
 
 "$pomrin" --record "$work/session.script" 2>"$work/stderr" &
 game=$!
-title=$(window '^ポムリン学園 ver[.]2 ') || fail "no title window"
+title=$(window '^ポムリン学園 ver[.]2 ' 90) || fail "no title window"
 press "$title" 208 236                         # Ver.1 スタート
-chapter=$(window '^ポムリン学園 - 麗しの1年生$') || fail "no first-year window"
+chapter=$(window '^ポムリン学園 - 麗しの1年生$' 60) || fail "no first-year window"
 press "$chapter" 64 212                        # 文系学問: a message box for each of five days
 boxes=0
 while [ "$boxes" -lt 5 ]; do
