@@ -7,7 +7,6 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
 
@@ -171,11 +170,7 @@ void FormWindow::SyncFromModel() {
                 break;
             }
             case Kind::TextBox:
-                if (TextOf(w) != c.Text) {
-                    ShowText(w, c.Text);
-                    // A long text in a one-line box shows its beginning.
-                    if (auto* line = qobject_cast<QLineEdit*>(w)) line->setCursorPosition(0);
-                }
+                if (TextOf(w) != c.Text) ShowText(w, c.Text);
                 break;
             case Kind::ListBox: {
                 auto* list = static_cast<QListWidget*>(w);

@@ -7,18 +7,18 @@
 
 namespace pomrin::qt {
 
-// The windows' text boxes hold exactly what the screens' text boxes hold
-// (shell/typed_text.h): a one-line edit, or a wrapping multi-line box, each
-// with its limit, and whatever the player types or pastes is brought under
-// the same rules at once. A box that holds a long stretch without a place
-// to break wraps anywhere, which keeps wrapping linear.
+// The windows' text boxes (qt/edit_box.h) hold exactly what the screens'
+// text boxes hold (shell/typed_text.h): one line, or a wrapping multi-line
+// box, each with its limit, and whatever the player types or pastes is
+// brought under the same rules at once.
 QWidget* MakeTextBox(const ControlDesign& design, QWidget* parent);
 
 // Replaces the box's text as typing or pasting the text would (the
 // same rule as TypedText).
 void TypeInto(QWidget* box, const std::string& typed);
 
-// Shows a text as the screen holds it (the game's own, or what was typed).
+// Shows a text as the screen holds it (the game's own, or what was typed),
+// from its beginning.
 void ShowText(QWidget* box, const std::string& text);
 
 // The text as the box holds it.

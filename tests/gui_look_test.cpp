@@ -6,10 +6,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QTextBlock>
-#include <QTextLayout>
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
@@ -19,6 +15,7 @@
 
 #include "app/screens.h"
 #include "qt/caption_layout.h"
+#include "qt/edit_box.h"
 #include "qt/form_window.h"
 #include "qt/look.h"
 #include "qt/message_box.h"
@@ -143,7 +140,7 @@ TEST_F(GameWindows, LongTextInASingleLineBoxShowsItsBeginning) {
     StartSecondYear();
     qt::FormWindow& window = Open("Form3");
     const std::string line = "鯛子：「最近、骨格良くなったんじゃない？ワタシの空手の相手をして欲しいわ。」";
-    auto* box = window.findChild<QLineEdit*>("Text2");
+    auto* box = window.findChild<QWidget*>("Text2");
     app.Find("Form3")->C("Text2").Text = "鯛子：「最近";
     window.SyncFromModel();
     const QImage opening = Look(box).copy(0, 0, 60, box->height());
@@ -159,19 +156,16 @@ TEST_F(GameWindows, NovelParagraphsStartLinesOfTheirOwn) {
         {"Form20", story::kNovelPage1}, {"Form21", story::kNovelPage2}, {"Form22", story::kNovelPage3}};
     for (const auto& [page, pieces] : pages) {
         app.Screen(page).Show();
-        auto* box = Open(page).findChild<QPlainTextEdit*>("Text1");
+        auto* box = Open(page).findChild<qt::EditBox*>("Text1");
         ASSERT_TRUE(box) << page;
-        const QTextBlock text = box->document()->firstBlock();
-        ASSERT_EQ(box->document()->blockCount(), 1) << page << " holds no line break";
-        box->document()->documentLayout()->blockBoundingRect(text);  // laid out now
+        ASSERT_FALSE(box->Text().contains(u'\n')) << page << " holds no line break";
         int offset = 0;
         int paragraphs = 0;
         for (std::size_t i = 0; i + 1 < pieces.size(); ++i) {
             offset += static_cast<int>(QString::fromUtf8(pieces[i].data(), static_cast<qsizetype>(pieces[i].size())).size());
             if (pieces[i].find_first_not_of(' ') != std::string_view::npos) continue;
             ++paragraphs;
-            EXPECT_EQ(text.layout()->lineForTextPosition(offset).textStart(), offset)
-                << page << ": the paragraph after piece " << i + 1 << " starts within a line";
+            EXPECT_EQ(box->LineStart(offset), offset) << page << ": the paragraph after piece " << i + 1 << " starts within a line";
         }
         EXPECT_GE(paragraphs, 2) << page;
     }

@@ -6,12 +6,11 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <memory>
 #include <sstream>
 
 #include "app/screens.h"
+#include "qt/edit_box.h"
 #include "qt/text_box.h"
 #include "tests/window_harness.h"
 #include "shell/typed_text.h"
@@ -128,8 +127,8 @@ TEST_F(TypedTextTest, EveryDriverHoldsWhatTheRuleSays) {
         QGuiApplication::clipboard()->setText(QString::fromUtf8(c.typed));
         qt::ShowText(line, "");
         qt::ShowText(story, "");
-        static_cast<QLineEdit*>(line)->paste();
-        static_cast<QPlainTextEdit*>(story)->paste();
+        static_cast<qt::EditBox*>(line)->Paste();
+        static_cast<qt::EditBox*>(story)->Paste();
         EXPECT_EQ(qt::TextOf(line), c.line) << "pasted";
         EXPECT_EQ(qt::TextOf(story), c.story) << "pasted";
 

@@ -58,8 +58,12 @@ TEST_P(RouletteQuest, ValuesSaturateAtTheirEdges) {
     ClickOn("Form4", edge.button);
     for (const auto& [name, value] : edge.expected) EXPECT_EQ(*quest.Variable(name), value) << name;
     for (const auto& [label, caption] : edge.shown) EXPECT_EQ(quest.C(label).Caption, caption) << label;
-    if (edge.said) EXPECT_NE(transcript.str().find(edge.said), std::string::npos) << edge.said;
-    if (edge.notSaid) EXPECT_EQ(transcript.str().find(edge.notSaid), std::string::npos) << edge.notSaid;
+    if (edge.said) {
+        EXPECT_NE(transcript.str().find(edge.said), std::string::npos) << edge.said;
+    }
+    if (edge.notSaid) {
+        EXPECT_EQ(transcript.str().find(edge.notSaid), std::string::npos) << edge.notSaid;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Edges, RouletteQuest, ::testing::ValuesIn(kEdges), [](const auto& info) {
