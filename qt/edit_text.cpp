@@ -62,13 +62,11 @@ std::string Utf8Text(QString text) {
 EditText::EditText(bool multiline)
     : multiline_(multiline), limit_(static_cast<int>(multiline ? kMultiLineBoxLimit : kLineBoxLimit)) {}
 
-EditText::Change EditText::Set(const QString& text, int caret) {
-    const Change change{0, Size(), static_cast<int>(text.size())};
+void EditText::Set(const QString& text, int caret) {
     text_ = text;
     caret_ = anchor_ = std::clamp(caret, 0, Size());
     undo_.clear();
     redo_.clear();
-    return change;
 }
 
 std::optional<EditText::Change> EditText::Insert(const QString& typed, bool typing) {
@@ -80,6 +78,7 @@ std::optional<EditText::Change> EditText::Insert(const QString& typed, bool typi
     }
     if (held.isEmpty() && !HasSelection()) return std::nullopt;
     const int at = SelectionStart();
+    redo_.clear();
     const bool joins = typing && !HasSelection() && !undo_.empty() && undo_.back().typing &&
                        undo_.back().at + undo_.back().added.size() == at;
     if (joins) {
@@ -94,6 +93,7 @@ std::optional<EditText::Change> EditText::Delete(int to) {
     const int caret = caret_, anchor = anchor_;
     if (!HasSelection()) anchor_ = std::clamp(to, 0, Size());
     if (!HasSelection()) return std::nullopt;
+    redo_.clear();
     undo_.push_back({SelectionStart(), Selected(), {}, caret, anchor, false});
     return Apply(SelectionStart(), SelectionEnd() - SelectionStart(), {});
 }

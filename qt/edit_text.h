@@ -37,7 +37,7 @@ public:
     QString Selected() const { return text_.mid(SelectionStart(), SelectionEnd() - SelectionStart()); }
 
     // The game's own text, in place of everything; nothing to undo.
-    Change Set(const QString& text, int caret);
+    void Set(const QString& text, int caret);
     // The player's edit in place of the selection; `typing` joins it to the
     // keystroke before for undo. Nothing when nothing changes.
     std::optional<Change> Insert(const QString& typed, bool typing = false);

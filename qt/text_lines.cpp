@@ -151,6 +151,7 @@ TextLines::LineList TextLines::WrapStretch(const QString& text, int from, int to
     layout.endLayout();
     // The last line might take more of the paragraph than this stretch holds.
     if (!whole && !lines.empty()) lines.pop_back();
+    if (whole && lines.empty()) lines.push_back({.start = from, .length = to - from});
     return lines;
 }
 
