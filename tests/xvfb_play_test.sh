@@ -1,9 +1,9 @@
 #!/bin/sh
 # Real play on an X server with a window manager, driven by real input
-# events: a click on the title's start button, a training click whose
-# message boxes are answered with Enter, then the chapter's close box, which
-# leaves no window and ends the program; the live --record of that session
-# replays to the same end.
+# events: a click on the title's start button, keys typed into a text box, a
+# training click whose message boxes are answered with Enter, then the
+# chapter's close box, which leaves no window and ends the program; the live
+# --record of that session replays to the same end.
 # Usage: xvfb_play_test.sh POMRIN   (starts its own X server with xvfb-run)
 set -eu
 if [ -z "${POMRIN_XVFB:-}" ]; then
@@ -37,6 +37,8 @@ game=$!
 title=$(window '^ポムリン学園 ver[.]2 ' 90) || fail "no title window"
 press "$title" 208 236                         # Ver.1 スタート
 chapter=$(window '^ポムリン学園 - 麗しの1年生$' 60) || fail "no first-year window"
+press "$chapter" 420 340                       # the end of the rumour box (Text2), then real keys
+xdotool type --delay 30 "hello"
 press "$chapter" 64 212                        # 文系学問: a message box for each of five days
 boxes=0
 while [ "$boxes" -lt 5 ]; do
@@ -56,6 +58,7 @@ game=""
 [ "$status" -eq 0 ] || fail "the game ended with status $status: $(cat "$work/stderr")"
 
 grep -qx 'click Form1.Command1' "$work/session.script" || fail "the start was not recorded"
+grep -qx 'type Form2.Text2 Text2hello' "$work/session.script" || fail "the typing was not recorded"
 grep -qx 'click Form2.Command1(1)' "$work/session.script" || fail "the training was not recorded"
 grep -qx 'close Form2' "$work/session.script" || fail "the close box was not recorded"
 "$pomrin" --script "$work/session.script" >"$work/replay"
