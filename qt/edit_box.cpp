@@ -432,6 +432,12 @@ QVariant EditBox::inputMethodQuery(Qt::InputMethodQuery query) const {
 // ---- mouse, focus, menu, dropping ----
 
 void EditBox::mousePressEvent(QMouseEvent* event) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (event->button() == Qt::MiddleButton && clipboard->supportsSelection()) {
+        // The desktop's other clipboard: what was last selected goes in where the middle button presses.
+        edit_.MoveTo(PositionAt(event->position()), false);
+        return Changed(edit_.Insert(clipboard->text(QClipboard::Selection)));
+    }
     if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
     bool atLineEnd = false;
     edit_.MoveTo(PositionAt(event->position(), &atLineEnd), event->modifiers() & Qt::ShiftModifier);
@@ -445,11 +451,23 @@ void EditBox::mouseMoveEvent(QMouseEvent* event) {
     Moved(atLineEnd);
 }
 
+void EditBox::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return QWidget::mouseReleaseEvent(event);
+    Offer();
+}
+
 void EditBox::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return QWidget::mouseDoubleClickEvent(event);
     const auto [from, to] = edit_.WordAt(PositionAt(event->position()));
     edit_.Select(from, to);
     Moved();
+    Offer();
+}
+
+void EditBox::Offer() const {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (edit_.HasSelection() && clipboard->supportsSelection())
+        clipboard->setText(edit_.Selected(), QClipboard::Selection);
 }
 
 void EditBox::wheelEvent(QWheelEvent* event) {

@@ -40,6 +40,7 @@ protected:
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -55,6 +56,9 @@ private:
     void Changed(std::optional<EditText::Change> change);
     void Moved(bool atLineEnd = false);
     void Copy() const;
+    // A selection made with the mouse is offered to the desktop's selection
+    // clipboard, where it has one.
+    void Offer() const;
     void Cut();
     void Relayout();
 
