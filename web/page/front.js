@@ -1,3 +1,6 @@
+//# allFunctionsCalledOnLoad
+// (V8 compiles every function here with the script instead of at its first
+// call: drawing the title calls most of them.)
 // The page's front: each screen drawn from its design table as a window
 // with its title bar and close box, its controls as the page's own
 // elements, message boxes as modal dialogs shown over the screens as they
