@@ -92,10 +92,6 @@ def licence_text():
     return "\n".join(text).rstrip() + "\n"
 
 
-def html_escape(text):
-    return text.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
-
-
 def script_safe(code):
     # Nothing in an embedded script may end its element early.
     return re.sub(r"</(script)", r"<\\/\1", code, flags=re.IGNORECASE)
@@ -185,19 +181,20 @@ def main():
         "unicodeRange": unicode_range(shown),
     }
     # What the game needs once the title is painted, kept as data the page
-    # reads only then: its module, the pictures and the whole faces.
+    # reads only then: its module, the pictures, the whole faces and the
+    # faces' licence.
+    licence = licence_text()
     game = {
         "module": packed(args.module.read_bytes()),
         "wasm": packed(args.wasm.read_bytes()),
         "pictures": packed(json.dumps(pictures).encode()),
         "faces": faces_of(text),
+        "licence": packed(licence.encode()),
     }
 
-    licence = licence_text()
     parts = {
         "/*STYLE*/": ascii_css((page_dir / "style.css").read_text(encoding="utf-8")),
-        "/*LICENCE*/": ascii_html(html_escape(licence)),
-        "/*TITLE*/": script_safe(f"window.POMRIN_TITLE = {json.dumps(title)};"),
+        "/*TITLE*/": script_safe(json.dumps(title)),
         "/*FRONT*/": ascii_script((page_dir / "front.js").read_text(encoding="utf-8")),
         "/*GAME*/": script_safe(json.dumps(game)),
     }

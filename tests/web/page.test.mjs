@@ -144,7 +144,7 @@ describe('the page', () => {
       await session.ready();
       const seen = await page.evaluate(() => {
         const { front } = window.pomrin;
-        const { snapshot } = window.POMRIN_TITLE;
+        const { snapshot } = JSON.parse(document.getElementById('title').textContent);
         const drawn = front.snapshot('Form1');
         const designs = Object.fromEntries(Object.keys(snapshot.designs)
           .map((name) => [name, JSON.parse(front.session.design(name))]));
@@ -214,6 +214,16 @@ describe('the page', () => {
       assert.deepEqual([seen.early, seen.title], [true, true]);
       assert.match(seen.record, /^click Form1\.Command2\n/);
     });
+  });
+
+  test('the menu shows the faces\' licence, unpacked with the game', async () => {
+    const { page } = session;
+    await page.click('.show-licence');
+    await page.waitForSelector('dialog.licence[open]');
+    const text = await page.$eval('dialog.licence .text', (pre) => pre.textContent);
+    await page.click('dialog.licence .ok');
+    assert.match(text, /^ポムリン学園のページには、IPAフォント/);
+    assert.match(text, /IPA Font License Agreement v1\.0/);
   });
 
   test('the page alone in a folder of its own raised no error and reached for nothing outside itself', () => {

@@ -604,9 +604,9 @@
   // The title comes first: drawn as soon as the front is read, from the
   // build's snapshot of it, in cuts of the faces that hold only its
   // characters. Once it is painted and the page is read to its end, the game
-  // is made ready from the page's data: the whole faces, the pictures and the
-  // module, which takes over the title as it stands. No other screen is drawn
-  // before then.
+  // is made ready from the page's data: the whole faces and their licence,
+  // the pictures and the module, which takes over the title as it stands. No
+  // other screen, and no licence, is shown before then.
 
   const bytesOf = (base64) => (Uint8Array.fromBase64 ? Uint8Array.fromBase64(base64)
     : Uint8Array.from(atob(base64), (c) => c.charCodeAt(0)));
@@ -624,12 +624,14 @@
     if (document.readyState === 'loading')
       await new Promise((resolve) => document.addEventListener('DOMContentLoaded', resolve, { once: true }));
     const game = JSON.parse(document.getElementById('game').textContent);
+    const licence = unpacked(game.licence).text();
     // The module is unpacked and compiled while the faces are added.
     const compiled = unpacked(game.wasm).arrayBuffer().then((wasm) => WebAssembly.compile(wasm));
     const runtime = unpacked(game.module).text();
     const allPictures = unpacked(game.pictures).json();
     addFaces(game.faces);
     Object.assign(pictures, await allPictures);
+    document.querySelector('dialog.licence .text').textContent = await licence;
     const script = document.createElement('script');
     script.textContent = await runtime;
     document.head.append(script);
@@ -647,7 +649,7 @@
 
   function setUp() {
     const root = document.querySelector('.scene');
-    const title = window.POMRIN_TITLE;
+    const title = JSON.parse(document.getElementById('title').textContent);
     const front = new Front(root, title.snapshot);
     const dialog = front.dialog;
     dialog.querySelector('.ok').addEventListener('click', () => dialog.close());
@@ -660,7 +662,7 @@
     const licence = document.querySelector('dialog.licence');
     document.querySelector('.show-licence').addEventListener('click', (event) => {
       event.preventDefault();
-      licence.showModal();
+      front.ready.then(() => licence.showModal());
     });
     licence.querySelector('.ok').addEventListener('click', () => licence.close());
     addFaces(title.faces, { unicodeRange: title.unicodeRange });
