@@ -171,12 +171,13 @@ def main():
     # The title, drawn before the module is ready: its pictures, and faces cut
     # to what it shows and to the page's own words around it.
     snapshot = json.loads(args.title.read_text(encoding="utf-8"))
-    shown = "".join(strings_in(snapshot)) + template
+    named = set(strings_in(snapshot))
+    shown = "".join(sorted(named)) + template
     text = game_characters(args.root)
     references = "".join(c for c in HINTING_REFERENCES if c in text)
     title = {
         "snapshot": snapshot,
-        "pictures": {name: uri for name, uri in pictures.items() if name in set(strings_in(snapshot))},
+        "pictures": {name: uri for name, uri in pictures.items() if name in named},
         "faces": faces_of(shown + references),
         "unicodeRange": unicode_range(shown),
     }
