@@ -208,10 +208,10 @@ describe('the page', () => {
       await page.waitForFunction(() => document.querySelector('[data-screen="Form3"]:not([hidden])'));
       const seen = await page.evaluate(() => ({
         early: window.clickedBeforeReady,
-        title: document.querySelector('[data-screen="Form1"]').hidden,
+        titleHidden: document.querySelector('[data-screen="Form1"]').hidden,
         record: window.pomrin.front.session.record(),
       }));
-      assert.deepEqual([seen.early, seen.title], [true, true]);
+      assert.deepEqual([seen.early, seen.titleHidden], [true, true]);
       assert.match(seen.record, /^click Form1\.Command2\n/);
     });
   });
