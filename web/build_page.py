@@ -1,13 +1,19 @@
 #!/usr/bin/env python3
 """Makes pomrin.html: the whole game in one page that plays offline, from
-disk or any static server. It embeds the module (with its WebAssembly), the
-front, the pictures and the Japanese faces subset to the characters of the
-game's own texts. The subset faces are derived fonts under the IPA Font
-License: they carry names of their own, and the licence text ships in the
-page and beside it."""
+disk or any static server. It embeds the module (its JavaScript and its
+WebAssembly), the title as the module first shows it, the front, the
+pictures and the Japanese faces subset to the characters of the game's own
+texts, with smaller cuts of them holding only the title's characters. The
+subset faces are derived fonts under the IPA Font License: they carry names
+of their own, and the licence text ships in the page and beside it.
+
+The page is all ASCII, which the browser reads fastest: every other
+character is written as an escape of the language around it."""
 import argparse
 import base64
+import gzip
 import io
+import json
 import pathlib
 import re
 import urllib.parse
@@ -25,6 +31,12 @@ FACES = [
 LICENCE = pathlib.Path("/usr/share/doc/fonts-ipafont-gothic/copyright")
 # Where the game's texts are: every screen, the run time and the page.
 TEXT_FOLDERS = ["shell", "chapter1", "chapter2", "minigames", "story", "web/page"]
+# The characters FreeType's automatic hinting measures a whole face by (the
+# standard characters and blue zones of its CJK and Latin scripts). A cut of
+# a face keeps those the whole face has, so its glyphs come out hinted, and
+# drawn, exactly as the whole face's.
+HINTING_REFERENCES = ("田囗他们你來們到和地对對就席我时時會来為能舰說说这這齊军同已愿既星是景民照现現理用置要軍那配里開雷露面顾"
+                      "个为人以個大有主些因它想意生當看着者自著裡过还进進過道還THEZOCQSLUfijkdbhxzroescpqgjy0")
 
 
 def game_characters(root):
@@ -80,57 +92,117 @@ def licence_text():
     return "\n".join(text).rstrip() + "\n"
 
 
-def html_escape(text):
-    return text.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
-
-
 def script_safe(code):
     # Nothing in an embedded script may end its element early.
     return re.sub(r"</(script)", r"<\\/\1", code, flags=re.IGNORECASE)
+
+
+def non_ascii(text, escape):
+    return re.sub(r"[^\x00-\x7f]", lambda m: escape(m.group(0)), text)
+
+
+def ascii_html(text):
+    return non_ascii(text, lambda c: f"&#x{ord(c):x};")
+
+
+def ascii_css(text):
+    return non_ascii(text, lambda c: f"\\{ord(c):06x}")
+
+
+def ascii_script(code):
+    # As UTF-16 units, which strings, templates and patterns all take.
+    def units(c):
+        data = c.encode("utf-16-be")
+        return "".join(f"\\u{data[i] << 8 | data[i + 1]:04x}" for i in range(0, len(data), 2))
+    return script_safe(non_ascii(code, units))
+
+
+def strings_in(value):
+    if isinstance(value, str):
+        yield value
+    elif isinstance(value, dict):
+        for item in value.values():
+            yield from strings_in(item)
+    elif isinstance(value, list):
+        for item in value:
+            yield from strings_in(item)
+
+
+def unicode_range(text):
+    """The characters as a CSS unicode-range, runs joined."""
+    runs = []
+    for c in sorted({ord(c) for c in text}):
+        if runs and runs[-1][1] == c - 1:
+            runs[-1][1] = c
+        else:
+            runs.append([c, c])
+    return ",".join(f"U+{a:X}" if a == b else f"U+{a:X}-{b:X}" for a, b in runs)
+
+
+def faces_of(text):
+    return [[family, base64.b64encode(subset_face(path, family, text)).decode()] for path, family in FACES]
+
+
+def packed(data):
+    """Gzip, which the page unpacks with the browser's own DecompressionStream, in base64."""
+    return base64.b64encode(gzip.compress(data, compresslevel=9, mtime=0)).decode()
+
+
+def picture_table(root):
+    pictures = {}
+    for svg in sorted((root / "assets").glob("*.svg")):
+        source = re.sub(r">\s+<", "><", svg.read_text(encoding="utf-8").strip())
+        pictures[svg.name] = "data:image/svg+xml;charset=utf-8," + urllib.parse.quote(source, safe=" =:/;,.-_'()")
+    return pictures
 
 
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--root", required=True, type=pathlib.Path)
     parser.add_argument("--module", required=True, type=pathlib.Path)
+    parser.add_argument("--wasm", required=True, type=pathlib.Path)
+    parser.add_argument("--title", required=True, type=pathlib.Path)
     parser.add_argument("--out", required=True, type=pathlib.Path)
     args = parser.parse_args()
     page_dir = args.root / "web" / "page"
+    template = (page_dir / "page.html").read_text(encoding="utf-8")
+    pictures = picture_table(args.root)
 
+    # The title, drawn before the module is ready: its pictures, and faces cut
+    # to what it shows and to the page's own words around it.
+    snapshot = json.loads(args.title.read_text(encoding="utf-8"))
+    named = set(strings_in(snapshot))
+    shown = "".join(sorted(named)) + template
     text = game_characters(args.root)
-    # The faces are added from the page's script as binary data: no data
-    # address to fetch and decode on the way to the first paint.
-    faces = []
-    for path, family in FACES:
-        data = base64.b64encode(subset_face(path, family, text)).decode("ascii")
-        faces.append(f'["{family}","{data}"]')
-    faces_js = ("for (const [family, data] of [" + ",".join(faces) + "]) {\n"
-                "  const text = atob(data);\n"
-                "  const bytes = new Uint8Array(text.length);\n"
-                "  for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);\n"
-                "  document.fonts.add(new FontFace(family, bytes));\n}")
-
-    pictures = {}
-    for svg in sorted((args.root / "assets").glob("*.svg")):
-        source = re.sub(r">\s+<", "><", svg.read_text(encoding="utf-8").strip())
-        pictures[svg.name] = "data:image/svg+xml;charset=utf-8," + urllib.parse.quote(source, safe=" =:/;,.-_'()")
-    pictures_js = "window.POMRIN_PICTURES = {" + ",".join(
-        f'"{name}":"{uri}"' for name, uri in pictures.items()) + "};"
-
-    licence = licence_text()
-    parts = {
-        "/*FONTS*/": faces_js,
-        "/*STYLE*/": (page_dir / "style.css").read_text(encoding="utf-8"),
-        "/*LICENCE*/": html_escape(licence),
-        "/*PICTURES*/": script_safe(pictures_js),
-        "/*MODULE*/": script_safe(args.module.read_text(encoding="utf-8")),
-        "/*FRONT*/": script_safe((page_dir / "front.js").read_text(encoding="utf-8")),
+    references = "".join(c for c in HINTING_REFERENCES if c in text)
+    title = {
+        "snapshot": snapshot,
+        "pictures": {name: uri for name, uri in pictures.items() if name in named},
+        "faces": faces_of(shown + references),
+        "unicodeRange": unicode_range(shown),
     }
-    page = (page_dir / "page.html").read_text(encoding="utf-8")
+    # What the game needs once the title is painted, kept as data the page
+    # reads only then: its module, the pictures, the whole faces and the
+    # faces' licence.
+    licence = licence_text()
+    game = {
+        "module": packed(args.module.read_bytes()),
+        "wasm": packed(args.wasm.read_bytes()),
+        "pictures": packed(json.dumps(pictures).encode()),
+        "faces": faces_of(text),
+        "licence": packed(licence.encode()),
+    }
+
+    parts = {
+        "/*STYLE*/": ascii_css((page_dir / "style.css").read_text(encoding="utf-8")),
+        "/*TITLE*/": script_safe(json.dumps(title)),
+        "/*FRONT*/": ascii_script((page_dir / "front.js").read_text(encoding="utf-8")),
+        "/*GAME*/": script_safe(json.dumps(game)),
+    }
     # Each mark is replaced once, in one pass, so no embedded text is read again.
-    page = re.sub("|".join(re.escape(mark) for mark in parts), lambda m: parts[m.group(0)], page)
+    page = re.sub("|".join(re.escape(mark) for mark in parts), lambda m: parts[m.group(0)], ascii_html(template))
     args.out.mkdir(parents=True, exist_ok=True)
-    (args.out / "pomrin.html").write_text(page, encoding="utf-8")
+    (args.out / "pomrin.html").write_text(page, encoding="ascii")
     (args.out / "IPA_Font_License.txt").write_text(licence, encoding="utf-8")
 
 

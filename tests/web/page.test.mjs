@@ -137,6 +137,95 @@ describe('the page', () => {
     assert.equal(held, 'a\uFFFDb');
   });
 
+  describe('the title, drawn before the game is ready', () => {
+    test('is the title the game draws: the same designs, state and elements', async () => {
+      const { page } = session;
+      await page.reload();
+      await session.ready();
+      const seen = await page.evaluate(() => {
+        const { front } = window.pomrin;
+        const { snapshot } = JSON.parse(document.getElementById('title').textContent);
+        const drawn = front.snapshot('Form1');
+        const designs = Object.fromEntries(Object.keys(snapshot.designs)
+          .map((name) => [name, JSON.parse(front.session.design(name))]));
+        const outcome = JSON.parse(front.session.start());
+        front.start();
+        return { snapshot, designs, outcome, drawn, redrawn: front.snapshot('Form1') };
+      });
+      assert.deepEqual(Object.keys(seen.designs), ['Form1']);
+      assert.deepEqual(seen.designs, seen.snapshot.designs);
+      assert.deepEqual(seen.outcome, seen.snapshot.outcome);
+      assert.equal(seen.drawn, seen.redrawn);
+    });
+
+    test('looks the same in the cuts of the faces it is drawn in as in the whole faces', async () => {
+      const { page } = session;
+      await page.reload();
+      await session.ready();
+      // The page with only the title's cuts of the faces, or only the whole faces.
+      const inFaces = async (cuts) => {
+        const counted = await page.evaluate(async (keepCuts) => {
+          window.everyFace ??= [...document.fonts];
+          let kept = 0;
+          for (const face of window.everyFace) {
+            const cut = face.unicodeRange !== 'U+0-10FFFF';
+            if (cut === keepCuts) {
+              document.fonts.add(face);
+              kept += 1;
+            } else {
+              document.fonts.delete(face);
+            }
+          }
+          await document.fonts.ready;
+          await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
+          return kept;
+        }, cuts);
+        assert.equal(counted, 3);
+        return page.screenshot();
+      };
+      const whole = await inFaces(false);
+      const cuts = await inFaces(true);
+      assert.ok(Buffer.compare(whole, cuts) === 0, 'the title differs between the whole faces and their cuts');
+    });
+
+    test('a click on it before the game is ready is played once the game is', async () => {
+      const { page } = session;
+      const { identifier } = await page.evaluateOnNewDocument(() => {
+        new MutationObserver((changes, observer) => {
+          const start = document.querySelector('[data-control="Form1.Command2"]');
+          if (!start) return;
+          observer.disconnect();
+          window.clickedBeforeReady = !window.pomrin;
+          start.click();
+        }).observe(document, { childList: true, subtree: true });
+      });
+      try {
+        await page.reload();
+        await session.ready();
+      } finally {
+        await page.removeScriptToEvaluateOnNewDocument(identifier);
+      }
+      await page.waitForFunction(() => document.querySelector('[data-screen="Form3"]:not([hidden])'));
+      const seen = await page.evaluate(() => ({
+        early: window.clickedBeforeReady,
+        titleHidden: document.querySelector('[data-screen="Form1"]').hidden,
+        record: window.pomrin.front.session.record(),
+      }));
+      assert.deepEqual([seen.early, seen.titleHidden], [true, true]);
+      assert.match(seen.record, /^click Form1\.Command2\n/);
+    });
+  });
+
+  test('the menu shows the faces\' licence, unpacked with the game', async () => {
+    const { page } = session;
+    await page.click('.show-licence');
+    await page.waitForSelector('dialog.licence[open]');
+    const text = await page.$eval('dialog.licence .text', (pre) => pre.textContent);
+    await page.click('dialog.licence .ok');
+    assert.match(text, /^ポムリン学園のページには、IPAフォント/);
+    assert.match(text, /IPA Font License Agreement v1\.0/);
+  });
+
   test('the page alone in a folder of its own raised no error and reached for nothing outside itself', () => {
     assert.deepEqual(session.errors, []);
     assert.deepEqual(session.outside, []);

@@ -1,8 +1,12 @@
+//# allFunctionsCalledOnLoad
+// (V8 compiles every function here with the script instead of at its first
+// call: drawing the title calls most of them.)
 // The page's front: each screen drawn from its design table as a window
 // with its title bar and close box, its controls as the page's own
 // elements, message boxes as modal dialogs shown over the screens as they
 // stood when each one opened, and `pomrin.replay(text)` driving the same
-// elements as the player. The game itself is the module (PomrinModule).
+// elements as the player. The game itself is the module (PomrinModule); the
+// title is drawn before it is ready, from the build's snapshot of it.
 'use strict';
 
 (() => {
@@ -16,6 +20,9 @@
   const WINDOW_FACE = '#efefef';
   const LIGHT_YELLOW = '#ffff80';
   const MARGIN = 16;
+  // The pictures as data addresses by name: the title's at first, all of
+  // them once the game is ready.
+  const pictures = {};
 
   // --- Colours, as the desktop works them out --------------------------------
 
@@ -75,7 +82,7 @@
   }
 
   function pictureUrl(name) {
-    const data = window.POMRIN_PICTURES && window.POMRIN_PICTURES[name];
+    const data = pictures[name];
     return data ? `url("${data}")` : 'none';
   }
 
@@ -330,8 +337,10 @@
   // --- The front ----------------------------------------------------------------
 
   class Front {
-    constructor(Module, root) {
-      this.session = new Module.Session();
+    constructor(root, title) {
+      this.session = null;  // the game's, once its module is ready
+      this.title = title;  // what the game shows first: its outcome and designs
+      this.ready = null;  // the game's readiness, as a promise
       this.root = root;
       this.stage = root.querySelector('.stage');
       this.windows = new Map();
@@ -350,6 +359,18 @@
       this.play(JSON.parse(this.session.start()));
     }
 
+    // The title as the game first shows it, drawn before the game is ready.
+    showTitle() {
+      this.play(this.title.outcome);
+    }
+
+    // The game takes over the screens as they stand: its start shows what
+    // the title already shows, so nothing on the page changes.
+    attach(Module) {
+      this.session = new Module.Session();
+      this.play(JSON.parse(this.session.start()));
+    }
+
     clear() {
       this.windows.clear();
       this.stage.replaceChildren();
@@ -359,7 +380,8 @@
     windowFor(name) {
       let win = this.windows.get(name);
       if (!win) {
-        win = new ScreenWindow(this, JSON.parse(this.session.design(name)));
+        const design = this.session ? JSON.parse(this.session.design(name)) : this.title.designs[name];
+        win = new ScreenWindow(this, design);
         this.windows.set(name, win);
         this.stage.appendChild(win.el);
       }
@@ -443,14 +465,16 @@
       });
     }
 
+    // A click on the title before the game is ready is played once it is,
+    // as a desktop program takes the clicks made while its window comes up.
     clicked(name, position) {
-      if (this.busy) return;
-      this.play(JSON.parse(this.session.click(name, position)));
+      if (!this.session) this.ready.then(() => this.clicked(name, position));
+      else if (!this.busy) this.play(JSON.parse(this.session.click(name, position)));
     }
 
     closeBoxPressed(name) {
-      if (this.busy) return;
-      this.play(JSON.parse(this.session.close(name)));
+      if (!this.session) this.ready.then(() => this.closeBoxPressed(name));
+      else if (!this.busy) this.play(JSON.parse(this.session.close(name)));
     }
 
     typed(name, position, el) {
@@ -550,6 +574,10 @@
 
     // The session so far as a replay, in the desktop's --record format.
     downloadRecord() {
+      if (!this.session) {
+        this.ready.then(() => this.downloadRecord());
+        return;
+      }
       const blob = new Blob([this.session.record()], { type: 'text/plain;charset=utf-8' });
       const link = document.createElement('a');
       link.href = URL.createObjectURL(blob);
@@ -573,11 +601,56 @@
   }
 
   // --- Start-up -------------------------------------------------------------------
+  // The title comes first: drawn as soon as the front is read, from the
+  // build's snapshot of it, in cuts of the faces that hold only its
+  // characters. Once it is painted and the page is read to its end, the game
+  // is made ready from the page's data: the whole faces and their licence,
+  // the pictures and the module, which takes over the title as it stands. No
+  // other screen, and no licence, is shown before then.
 
-  function setUp(Module) {
+  const bytesOf = (base64) => (Uint8Array.fromBase64 ? Uint8Array.fromBase64(base64)
+    : Uint8Array.from(atob(base64), (c) => c.charCodeAt(0)));
+
+  function addFaces(faces, descriptors) {
+    for (const [family, data] of faces) document.fonts.add(new FontFace(family, bytesOf(data), descriptors));
+  }
+
+  // Data the build packed with gzip, as a response to read it from.
+  const unpacked = (base64) => new Response(new Blob([bytesOf(base64)]).stream()
+    .pipeThrough(new DecompressionStream('gzip')));
+
+  async function startGame(front, painted) {
+    await painted;
+    if (document.readyState === 'loading')
+      await new Promise((resolve) => document.addEventListener('DOMContentLoaded', resolve, { once: true }));
+    const game = JSON.parse(document.getElementById('game').textContent);
+    const licence = unpacked(game.licence).text();
+    // The module is unpacked and compiled while the faces are added.
+    const compiled = unpacked(game.wasm).arrayBuffer().then((wasm) => WebAssembly.compile(wasm));
+    const runtime = unpacked(game.module).text();
+    const allPictures = unpacked(game.pictures).json();
+    addFaces(game.faces);
+    Object.assign(pictures, await allPictures);
+    document.querySelector('dialog.licence .text').textContent = await licence;
+    const script = document.createElement('script');
+    script.textContent = await runtime;
+    document.head.append(script);
+    const wasm = await compiled;
+    const Module = await PomrinModule({
+      instantiateWasm(imports, done) {
+        const instance = new WebAssembly.Instance(wasm, imports);
+        done(instance, wasm);
+        return instance.exports;
+      },
+    });
+    front.attach(Module);
     performance.mark('pomrin-module-ready');
+  }
+
+  function setUp() {
     const root = document.querySelector('.scene');
-    const front = new Front(Module, root);
+    const title = JSON.parse(document.getElementById('title').textContent);
+    const front = new Front(root, title.snapshot);
     const dialog = front.dialog;
     dialog.querySelector('.ok').addEventListener('click', () => dialog.close());
     // Escape closes the message as OK does (the dialog's cancel).
@@ -589,19 +662,27 @@
     const licence = document.querySelector('dialog.licence');
     document.querySelector('.show-licence').addEventListener('click', (event) => {
       event.preventDefault();
-      licence.showModal();
+      front.ready.then(() => licence.showModal());
     });
     licence.querySelector('.ok').addEventListener('click', () => licence.close());
-    window.pomrin = {
-      replay: (script) => front.replay(script),
-      get snaps() { return front.snaps || []; },
-      front,
-    };
-    front.start();
+    addFaces(title.faces, { unicodeRange: title.unicodeRange });
+    Object.assign(pictures, title.pictures);
+    front.showTitle();
     performance.mark('pomrin-title-drawn');
-    requestAnimationFrame(() => requestAnimationFrame(() => performance.mark('pomrin-title-painted')));
+    // The game starts once the frame that painted the title is over.
+    const painted = new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(() => {
+      performance.mark('pomrin-title-painted');
+      setTimeout(resolve);
+    })));
+    front.ready = startGame(front, painted);
+    front.ready.then(() => {
+      window.pomrin = {
+        replay: (script) => front.replay(script),
+        get snaps() { return front.snaps || []; },
+        front,
+      };
+    });
   }
 
-  performance.mark('pomrin-front-read');
-  window.POMRIN_MODULE.then(setUp);
+  setUp();
 })();
