@@ -18,11 +18,26 @@ openbox --sm-disable >/dev/null 2>&1 &
 wm=$!
 game=""
 trap 'kill $game "$wm" 2>/dev/null; rm -rf "$work"' EXIT
+# What was on the screen and whether the game still ran, when a step failed.
 fail() {
     echo "FAIL: $*" >&2
     [ -s "$work/stderr" ] && sed 's/^/  pomrin: /' "$work/stderr" >&2
+    if [ -n "$game" ]; then
+        if kill -0 "$game" 2>/dev/null; then
+            echo "  the game still runs ($(cat "/proc/$game/wchan" 2>/dev/null))" >&2
+        else
+            status=0
+            wait "$game" || status=$?
+            echo "  the game ended with status $status" >&2
+        fi
+    fi
+    for id in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+        echo "  window on the screen: $(xdotool getwindowname "$id" 2>/dev/null)" >&2
+    done
     exit 1
 }
+# The game starts once the window manager has taken the screen.
+timeout 30 sh -c 'until wmctrl -m >/dev/null 2>&1; do sleep 0.1; done' || fail "the window manager did not start"
 
 # The window whose caption matches, once it is on the screen.
 window() {
