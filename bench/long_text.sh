@@ -5,13 +5,9 @@
 # reports the time the paste adds to the same run without it.
 # Usage: bench/long_text.sh [runs]
 set -e
-cd "$(dirname "$0")/.."
 runs=${1:-3}
-cmake --preset bench >/dev/null
-cmake --build --preset bench -j "$(nproc)" --target pomrin >/dev/null
-export QT_QPA_PLATFORM=offscreen
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+targets="pomrin"
+. "$(dirname "$0")/setup.sh"
 
 # The second-year chapter up to the prize, which opens the novel's first page.
 cat >"$work/to_novel" <<'SCRIPT'
@@ -41,7 +37,6 @@ elapsed_ms() {
     build-bench/pomrin --script "$1" --gui >/dev/null 2>&1
     echo $(( ($(date +%s%N) - start) / 1000000 ))
 }
-median() { sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
 
 # bench NAME PREFIX BOX SCREEN LENGTH
 bench() {

@@ -7,15 +7,10 @@
 # stay within 1.15 times the yardstick.
 # Usage: bench/memory.sh [runs]
 set -e
-cd "$(dirname "$0")/.."
 runs=${1:-9}
-cmake --preset bench >/dev/null
-cmake --build --preset bench --target pomrin four_faces measure >/dev/null
-export QT_QPA_PLATFORM=offscreen
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+targets="pomrin four_faces measure"
+. "$(dirname "$0")/setup.sh"
 peak() { build-bench/measure "$@" | cut -d' ' -f2; }
-median() { sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
 i=0
 while [ $i -lt "$runs" ]; do
     peak build-bench/four_faces >>"$work/faces"

@@ -6,16 +6,11 @@
 # the title must stay within 1.10 times the yardstick.
 # Usage: bench/startup.sh [runs]
 set -e
-cd "$(dirname "$0")/.."
 runs=${1:-40}
-cmake --preset bench >/dev/null
-cmake --build --preset bench --target pomrin bare_window measure >/dev/null
-export QT_QPA_PLATFORM=offscreen
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+targets="pomrin bare_window measure"
+. "$(dirname "$0")/setup.sh"
 echo "snap Form1 $work/pomrin.png" >"$work/title.script"
 cpu() { build-bench/measure "$@" | cut -d' ' -f1; }
-median() { sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
 cpu build-bench/bare_window "$work/bare.png" >/dev/null  # warm the caches
 cpu build-bench/pomrin --script "$work/title.script" --gui >/dev/null
 i=0
