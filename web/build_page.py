@@ -156,6 +156,25 @@ def picture_table(root):
     return pictures
 
 
+
+# The front's files, in the order the page reads them; each is one concern.
+# They share one scope: the page's script wraps them in a single function.
+FRONT_FILES = ["colours.js", "drawing.js", "window.js", "front.js", "dialogs.js", "replay.js", "startup.js"]
+
+
+def front_script(page_dir):
+    """The page's front: each screen drawn from its design table as a window
+    with its title bar and close box, its controls as the page's own elements,
+    message boxes as modal dialogs shown over the screens as they stood when
+    each one opened, and `pomrin.replay(text)` driving the same elements as the
+    player. The game itself is the module (PomrinModule); the title is drawn
+    before it is ready, from the build's snapshot of it."""
+    parts = [(page_dir / "front" / name).read_text(encoding="utf-8") for name in FRONT_FILES]
+    # V8 compiles every function with the script instead of at its first
+    # call: drawing the title calls most of them.
+    return "//# allFunctionsCalledOnLoad\n'use strict';\n(() => {\n" + "\n".join(parts) + "})();\n"
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--root", required=True, type=pathlib.Path)
@@ -196,7 +215,7 @@ def main():
     parts = {
         "/*STYLE*/": ascii_css((page_dir / "style.css").read_text(encoding="utf-8")),
         "/*TITLE*/": script_safe(json.dumps(title)),
-        "/*FRONT*/": ascii_script((page_dir / "front.js").read_text(encoding="utf-8")),
+        "/*FRONT*/": ascii_script(front_script(page_dir)),
         "/*GAME*/": script_safe(json.dumps(game)),
     }
     # Each mark is replaced once, in one pass, so no embedded text is read again.

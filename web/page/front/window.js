@@ -1,0 +1,206 @@
+// A screen's window: its title bar and close box, and its controls built
+// from the design table, kept in step with the screen's values.
+
+class ScreenWindow {
+  constructor(front, design) {
+    this.design = design;
+    this.el = document.createElement('div');
+    this.el.className = 'window';
+    this.el.dataset.screen = design.name;
+    this.el.hidden = true;
+    const bar = document.createElement('div');
+    bar.className = 'titlebar';
+    const title = document.createElement('span');
+    title.className = 'title';
+    title.textContent = design.caption;
+    this.closeBox = document.createElement('button');
+    this.closeBox.className = 'closebox';
+    this.closeBox.title = '閉じる';
+    this.closeBox.tabIndex = -1;
+    this.closeBox.innerHTML = '<svg viewBox="0 0 10 10" width="10" height="10"><path d="M1 1L9 9M9 1L1 9" stroke="currentColor" stroke-width="1.6"/></svg>';
+    this.closeBox.addEventListener('click', () => front.closeBoxPressed(design.name));
+    bar.append(title, this.closeBox);
+    this.client = document.createElement('div');
+    this.client.className = 'client';
+    this.client.style.width = design.width + 'px';
+    this.client.style.height = design.height + 'px';
+    this.face = design.back || WINDOW_FACE;
+    this.client.style.backgroundColor = this.face;
+    this.client.style.setProperty('--face', this.face);
+    if (design.picture) this.client.style.backgroundImage = pictureUrl(design.picture);
+    fontStyle(this.client, design.font);
+    this.el.append(bar, this.client);
+
+    this.controls = design.controls.map((c, position) => this.build(front, c, position));
+    // Within each container the controls drawn on it lie beneath the
+    // others, each group in table order (a later one on top).
+    for (const drawn of [true, false]) {
+      design.controls.forEach((c, i) => {
+        if (c.drawnOnContainer !== drawn) return;
+        const container = c.in >= 0 ? this.controls[c.in].el : this.client;
+        container.appendChild(this.controls[i].el);
+      });
+    }
+    this.shown = {};
+    // Tab goes round this window's controls in table order and stays in
+    // the window, as on the desktop.
+    this.el.addEventListener('keydown', (event) => {
+      if (event.key !== 'Tab' || event.altKey || event.ctrlKey || event.metaKey) return;
+      const stops = this.controls.map((c) => c.input).filter((el) => el && !el.disabled && el.checkVisibility());
+      if (stops.length === 0) return;
+      event.preventDefault();
+      const at = stops.indexOf(document.activeElement);
+      const step = event.shiftKey ? stops.length - 1 : 1;
+      stops[at < 0 ? (event.shiftKey ? stops.length - 1 : 0) : (at + step) % stops.length].focus();
+    });
+  }
+
+  // The colour behind a control: its own, else its nearest frame's, else the window's.
+  backgroundOf(c) {
+    for (let d = c; d; d = d.in >= 0 ? this.design.controls[d.in] : null) if (d.back) return d.back;
+    return this.face;
+  }
+
+  build(front, c, position) {
+    const name = this.design.name;
+    let el;
+    let input = null;
+    let text = null;
+    switch (c.kind) {
+      case 'Label':
+        el = document.createElement('div');
+        el.className = 'label';
+        text = document.createElement('span');
+        el.append(text);
+        el.style.textAlign = c.align;
+        if (c.border) el.classList.add('bordered');
+        break;
+      case 'CommandButton': {
+        el = document.createElement('button');
+        el.className = 'command';
+        text = document.createElement('span');
+        text.className = 'caption';
+        el.append(text);
+        const face = c.graphical ? (c.back || LIGHT_YELLOW) : WINDOW_FACE;
+        if (c.graphical) {
+          el.classList.add('graphical');
+          el.style.setProperty('--face', face);
+          el.style.setProperty('--light', shade(face, 1.35));
+          el.style.setProperty('--shadow', shade(face, 1 / 1.5));
+          if (c.picture || c.disabledPicture) {
+            const picture = document.createElement('span');
+            picture.className = 'picture';
+            el.style.setProperty('--picture', pictureUrl(c.picture));
+            el.style.setProperty('--disabled-picture', pictureUrl(c.disabledPicture || c.picture));
+            if (c.disabledPicture) el.classList.add('own-disabled-picture');
+            if (!c.picture) el.classList.add('picture-when-disabled');
+            el.append(picture);
+          }
+        }
+        el.style.setProperty('--grey', disabledCaption(face));
+        el.addEventListener('click', () => front.clicked(name, position));
+        input = el;
+        break;
+      }
+      case 'TextBox':
+        el = document.createElement(c.multiline ? 'textarea' : 'input');
+        el.className = 'textbox';
+        if (!c.multiline) el.type = 'text';
+        el.maxLength = c.multiline ? 65535 : 32767;
+        el.spellcheck = false;
+        el.addEventListener('input', () => front.typed(name, position, el));
+        if (!c.multiline) el.addEventListener('paste', (event) => pasteOnOneLine(event, el));
+        input = el;
+        break;
+      case 'Frame':
+        el = document.createElement('div');
+        el.className = 'frame';
+        el.append(Object.assign(document.createElement('div'), { className: 'etch' }));
+        text = document.createElement('span');
+        text.className = 'legend';
+        el.append(text);
+        break;
+      case 'PictureBox':
+      case 'Image':
+        el = document.createElement('div');
+        el.className = c.kind === 'PictureBox' ? 'picturebox' : 'image';
+        if (c.picture) el.style.backgroundImage = pictureUrl(c.picture);
+        break;
+      case 'CheckBox':
+        el = document.createElement('label');
+        el.className = 'check';
+        input = document.createElement('input');
+        input.type = 'checkbox';
+        input.addEventListener('click', () => front.clicked(name, position));
+        text = document.createElement('span');
+        el.append(input, text);
+        break;
+      case 'ListBox':
+        el = document.createElement('select');
+        el.className = 'list';
+        el.size = 2;
+        el.addEventListener('change', () => front.selected(name, position, el.selectedIndex));
+        input = el;
+        break;
+      case 'Line':
+        el = makeLine(c);
+        break;
+      case 'Shape':
+        el = document.createElement('div');
+        el.className = 'shape';
+        el.style.borderWidth = Math.max(1, c.lineWidth) + 'px';
+        el.style.borderColor = c.fore || '#000000';
+        break;
+    }
+    if (c.kind !== 'Line') place(el, c);
+    el.dataset.control = `${name}.${c.name}`;
+    fontStyle(el, c.font);
+    if (c.fore && c.kind !== 'Line' && c.kind !== 'Shape') el.style.color = c.fore;
+    if (c.back && c.kind !== 'CommandButton') el.style.backgroundColor = c.back;
+    if (c.kind === 'Frame' || c.kind === 'Label' || c.kind === 'CheckBox')
+      el.style.setProperty('--grey', disabledCaption(this.backgroundOf(c)));
+    if (c.kind === 'Frame') el.style.setProperty('--face', this.backgroundOf(c));
+    // A caption wraps only where the box has room for two lines.
+    const wraps = c.kind === 'Label' && 2 * (c.font.points * 4 / 3) <= c.height;
+    if (c.kind === 'Label') el.classList.add(wraps ? 'wraps' : 'one-line');
+    return { design: c, el, input, text, wraps, shown: null };
+  }
+
+  // Brings the elements in step with the screen's values.
+  sync(screen, squeezed) {
+    this.el.hidden = !screen.visible;
+    if (!screen.loaded) {
+      // Unloaded: the next load sends every control again.
+      for (const control of this.controls) control.shown = null;
+      return;
+    }
+    for (const [i, v] of screen.changes) {
+      const control = this.controls[i];
+      if (!control) continue;
+      const last = control.shown || {};
+      const { el, input, text, design } = control;
+      if (text && v.caption !== last.caption) {
+        text.textContent = v.caption;
+        if (design.kind === 'Label' && !control.wraps) squeezed.push(control);
+      }
+      if (design.kind === 'TextBox' && el.value !== v.text) {
+        el.value = v.text;
+        if (!design.multiline) el.setSelectionRange(0, 0);
+      }
+      if (design.kind === 'CheckBox') input.checked = v.value !== 0;
+      if (design.kind === 'ListBox') {
+        if (!last.items || last.items.join('\n') !== v.items.join('\n') || el.options.length !== v.items.length) {
+          el.replaceChildren(...v.items.map((item) => new Option(item)));
+        }
+        if (el.selectedIndex !== v.listIndex) el.selectedIndex = v.listIndex;
+      }
+      if (v.mark !== last.mark) el.dataset.mark = String(v.mark);
+      if (v.enabled !== last.enabled) {
+        el.classList.toggle('disabled', !v.enabled);
+        if (input) input.disabled = !v.enabled;
+      }
+      if (v.visible !== last.visible) el.hidden = !v.visible;
+      control.shown = v;
+    }
+  }
+}
