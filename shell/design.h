@@ -67,6 +67,12 @@ struct ControlDesign {
     bool overhangs = false;
     // List boxes: the entries it holds at every load.
     std::vector<const char*> items = {};
+    // What a screen reader calls a control that has no caption of its own to
+    // say it: a text box or a list is named by the label beside it, as a
+    // sighted player reads it; a picture by whom it shows. A picture named
+    // neither way only decorates.
+    ControlRef labelledBy = {};
+    const char* accessibleName = nullptr;
 };
 
 struct FormDesign {
