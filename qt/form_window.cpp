@@ -17,13 +17,6 @@
 namespace pomrin::qt {
 namespace {
 
-// Disabled text on a face of the design's own reads as plainly as a
-// disabled caption.
-void ReadableWhenDisabled(QPalette& palette, const QColor& face) {
-    for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-        palette.setColor(QPalette::Disabled, role, DisabledCaption(face));
-}
-
 // Buttons read '&' as a shortcut mark; captions are shown as written.
 QString ButtonText(const std::string& caption) { return ToQString(caption).replace("&", "&&"); }
 
@@ -38,23 +31,13 @@ FormWindow::FormWindow(Form& form, PictureCache& pictures, ClickHandler onClick,
     if (design.back != kNoColour) {
         QPalette p = palette();
         p.setColor(QPalette::Window, ToQColor(design.back));
-        ReadableWhenDisabled(p, ToQColor(design.back));
         setPalette(p);
         setAutoFillBackground(true);
     }
     for (std::size_t i = 0; i < design.controls.size(); ++i) widgets_.push_back(Build(design.controls[i], i));
     // Controls sit in their frames, placed relative to the frame.
-    for (std::size_t i = 0; i < design.controls.size(); ++i) {
-        const ControlRef& in = design.controls[i].in;
-        if (!in.name) continue;
-        for (std::size_t j = 0; j < design.controls.size(); ++j) {
-            const auto& frame = design.controls[j];
-            if (std::string_view(frame.name) == in.name && frame.index == in.index) {
-                widgets_[i]->setParent(widgets_[j]);
-                break;
-            }
-        }
-    }
+    for (std::size_t i = 0; i < design.controls.size(); ++i)
+        if (const auto frame = presentation::ContainerOf(design, design.controls[i])) widgets_[i]->setParent(widgets_[*frame]);
     for (std::size_t i = 0; i < widgets_.size(); ++i) {
         const auto& c = design.controls[i];
         if (c.kind != Kind::Line) widgets_[i]->setGeometry(Px(c.left), Px(c.top), Px(c.width), Px(c.height));
@@ -63,10 +46,11 @@ FormWindow::FormWindow(Form& form, PictureCache& pictures, ClickHandler onClick,
 }
 
 QWidget* FormWindow::Build(const ControlDesign& c, std::size_t position) {
-    const QFont font = FontFor(c.font, form_.Design().font);
+    const FormDesign& design = form_.Design();
+    const QFont font = FontFor(c.font, design.font);
     QWidget* widget = nullptr;
     switch (c.kind) {
-        case Kind::Label: widget = new CaptionLabel(c, font, this); break;
+        case Kind::Label: widget = new CaptionLabel(c, font, presentation::Wraps(design, c), this); break;
         case Kind::CommandButton: widget = new GameButton(c, pictures_, this); break;
         case Kind::TextBox: widget = MakeTextBox(c, this); break;
         case Kind::Frame: widget = new FrameBox(this); break;
@@ -80,23 +64,20 @@ QWidget* FormWindow::Build(const ControlDesign& c, std::size_t position) {
     widget->setObjectName(ToQString(FullName(c.name, c.index)));
     widget->setFont(font);
     if (DrawnOnContainer(c.kind)) widget->setAttribute(Qt::WA_TransparentForMouseEvents);
-    if (c.fore != kNoColour && c.kind != Kind::Line) {
-        // Disabled text keeps the readable grey of the look.
-        QPalette p = widget->palette();
+    QPalette p = widget->palette();
+    if (c.fore != kNoColour && c.kind != Kind::Line)
         for (const auto group : {QPalette::Active, QPalette::Inactive})
             for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
                 p.setColor(group, role, ToQColor(c.fore));
-        widget->setPalette(p);
-    }
-    if (c.back != kNoColour && c.kind != Kind::CommandButton && c.kind != Kind::Shape) {
-        // A check box fills with the button role; its face is the design's too.
-        QPalette p = widget->palette();
-        for (const auto role : {QPalette::Window, QPalette::Base, widget->backgroundRole()})
-            p.setColor(role, ToQColor(c.back));
-        ReadableWhenDisabled(p, ToQColor(c.back));
-        widget->setPalette(p);
-        widget->setAutoFillBackground(true);
-    }
+    // A check box fills with the button role; its face is the design's too.
+    const bool filled = c.back != kNoColour && c.kind != Kind::CommandButton && c.kind != Kind::Shape;
+    if (filled)
+        for (const auto role : {QPalette::Window, QPalette::Base, widget->backgroundRole()}) p.setColor(role, ToQColor(c.back));
+    // Disabled text in the readable grey for the face it is written on.
+    const QColor grey = ToQColor(presentation::DisabledCaptionOf(design, position));
+    for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) p.setColor(QPalette::Disabled, role, grey);
+    widget->setPalette(p);
+    if (filled) widget->setAutoFillBackground(true);
     Connect(widget, position);
     return widget;
 }

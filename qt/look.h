@@ -1,6 +1,8 @@
 #pragma once
 #include <QColor>
 
+#include "presentation/colours.h"
+
 namespace pomrin::qt {
 
 // One look on every desktop: the Fusion style with its own palette, so the
@@ -8,12 +10,10 @@ namespace pomrin::qt {
 // Japanese face for everything the designs leave unset (message boxes).
 void UseGameLook();
 
-// The contrast ratio of two colours, 1 to 21 (the usual relative-luminance
-// formula for readable text).
-double Contrast(const QColor& a, const QColor& b);
+QColor ToQColor(const presentation::Rgb& colour);
+presentation::Rgb ToRgb(const QColor& colour);
 
-// A grey caption for a disabled control on the given face: plainly paler
-// than an enabled caption, yet readable (its strokes at least 4.5:1).
-QColor DisabledCaption(const QColor& face);
+// The contrast ratio of two colours, 1 to 21, by the presentation's rule.
+double Contrast(const QColor& a, const QColor& b);
 
 }  // namespace pomrin::qt

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "presentation/colours.h"
 #include "qt/caption_layout.h"
 #include "qt/look.h"
 
@@ -54,14 +55,6 @@ Qt::Alignment Horizontal(Align align) {
     return Qt::AlignLeft;
 }
 
-// The colour behind a widget: its own when it fills its background, else
-// its nearest filled container's.
-QColor BackgroundOf(const QWidget* widget) {
-    for (const QWidget* w = widget; w; w = w->parentWidget())
-        if (w->autoFillBackground() || w->isWindow()) return w->palette().color(QPalette::Window);
-    return widget->palette().color(QPalette::Window);
-}
-
 void PaintStar(QPainter& painter, const QPointF& centre, qreal radius) {
     QPainterPath star;
     for (int i = 0; i < 10; ++i) {
@@ -82,22 +75,16 @@ void PaintStar(QPainter& painter, const QPointF& centre, qreal radius) {
 
 }  // namespace
 
-int Px(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
-
-QColor ToQColor(Colour bgr) {
-    return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
-                  static_cast<int>((bgr >> 16) & 0xFF));
-}
+QColor ToQColor(Colour bgr) { return ToQColor(presentation::RgbOf(bgr)); }
 
 QString ToQString(const std::string& text) { return QString::fromStdString(text); }
 
 QFont FontFor(const FontSpec& wanted, const FontSpec& screenDefault) {
-    const Face face = wanted.face != Face::Default ? wanted.face : screenDefault.face;
-    const double points = wanted.points > 0 ? wanted.points : (screenDefault.points > 0 ? screenDefault.points : 9);
-    QFont font(FamilyFor(face));
-    font.setPointSizeF(points);
-    font.setBold(wanted.bold || screenDefault.bold);
-    font.setItalic(wanted.italic || screenDefault.italic);
+    const presentation::ShownFont shown = presentation::FontOf(wanted, screenDefault);
+    QFont font(FamilyFor(shown.face));
+    font.setPointSizeF(shown.points);
+    font.setBold(shown.bold);
+    font.setItalic(shown.italic);
     return font;
 }
 
@@ -131,8 +118,9 @@ void GameButton::PaintFlatFace(QPainter& painter, const QColor& face) {
     painter.fillRect(r, face);
     // A thin dark outline and a one-pixel bevel, raised or pressed; the face
     // inside keeps exactly its colour.
-    const QColor light = face.lighter(135);
-    const QColor shadow = face.darker(150);
+    const presentation::Bevel bevel = presentation::BevelOf(ToRgb(face));
+    const QColor light = ToQColor(bevel.light);
+    const QColor shadow = ToQColor(bevel.shadow);
     const QRect inner = r.adjusted(1, 1, -2, -2);
     painter.setPen(isDown() ? shadow : light);
     painter.drawLine(inner.topLeft(), inner.topRight());
@@ -159,7 +147,7 @@ void GameButton::PaintContent(QPainter& painter, const QColor& face, const QRect
         painter.restore();
         return;
     }
-    painter.setPen(isEnabled() ? palette().color(QPalette::Active, QPalette::ButtonText) : DisabledCaption(face));
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     const QFontMetricsF metrics(font());
     const QStringList lines = WrapCaption(CaptionOf(*this), metrics, box.width());
     const qreal height = metrics.lineSpacing() * (lines.size() - 1) + metrics.height();
@@ -168,8 +156,8 @@ void GameButton::PaintContent(QPainter& painter, const QColor& face, const QRect
     DrawLines(painter, text, lines, Qt::AlignHCenter);
 }
 
-CaptionLabel::CaptionLabel(const ControlDesign& design, const QFont& font, QWidget* parent)
-    : QLabel(parent), design_(design), wraps_(QFontMetrics(font).lineSpacing() * 2 <= Px(design.height)) {
+CaptionLabel::CaptionLabel(const ControlDesign& design, const QFont& font, bool wraps, QWidget* parent)
+    : QLabel(parent), design_(design), wraps_(wraps) {
     setFont(font);
     setTextFormat(Qt::PlainText);
 }
@@ -194,7 +182,7 @@ void CaptionLabel::paintEvent(QPaintEvent*) {
             face.setStretch(static_cast<int>(std::floor(100 * box.width() / wide)));
     }
     painter.setFont(face);
-    painter.setPen(isEnabled() ? palette().color(QPalette::Active, QPalette::WindowText) : DisabledCaption(BackgroundOf(this)));
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     const QStringList lines = wraps_ ? WrapCaption(text(), QFontMetricsF(face), box.width()) : QStringList{text()};
     DrawLines(painter, box, lines, Horizontal(design_.align));
     if (marked) {
@@ -220,7 +208,7 @@ void FrameBox::paintEvent(QPaintEvent*) {
     painter.setPen(QColor(128, 128, 128));
     painter.drawRect(border.adjusted(0, 0, -1, -1));
     painter.restore();
-    painter.setPen(isEnabled() ? palette().color(QPalette::Active, QPalette::WindowText) : DisabledCaption(BackgroundOf(this)));
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     painter.drawText(captionBox.adjusted(2, 0, 0, 0), int(Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine), caption);
 }
 

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "presentation/layout.h"
 #include "qt/pictures.h"
 #include "shell/design.h"
 
@@ -15,13 +16,14 @@ namespace pomrin::qt {
 
 // Design units: twips, 15 to a pixel at 96 dpi. Qt scales the pixels with
 // the screen, so 150 % and 200 % displays stay crisp.
-int Px(int twips);
+using presentation::Px;
 QColor ToQColor(Colour bgr);
 QFont FontFor(const FontSpec& wanted, const FontSpec& screenDefault);
 QString ToQString(const std::string& text);
 
 // A command button whose caption wraps inside it (at ideographic spaces
-// first). A graphical button is flat in exactly its face colour and shows
+// first), grey while disabled as its palette's disabled button text. A
+// graphical button is flat in exactly its face colour and shows
 // its picture in place of the caption, and its disabled picture (when it has
 // one) while disabled; its focus mark is a dotted frame around the caption.
 class GameButton : public QPushButton {
@@ -39,13 +41,15 @@ private:
     PictureCache& pictures_;
 };
 
-// A label's caption from the top of its box, wrapped where the box has
-// room for more than one line. A label with a mark (the widget property
-// "mark" not 0, a won title) is drawn in bold on a gold face with a small
-// star; its caption stays as it is.
+// A label's caption from the top of its box, wrapped where the design's
+// presentation says it wraps, grey while disabled as its palette's disabled
+// window text. A label with a mark (the widget property "mark" not 0, a won
+// title) is drawn in bold on a gold face with a small star; its caption
+// stays as it is.
 class CaptionLabel : public QLabel {
 public:
-    CaptionLabel(const ControlDesign& design, const QFont& font, QWidget* parent);
+    CaptionLabel(const ControlDesign& design, const QFont& font, bool wraps, QWidget* parent);
+    bool Wraps() const { return wraps_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -57,7 +61,8 @@ private:
 
 // A frame as the old forms drew it: an etched border whose top line runs
 // through the middle of the caption, so that children placed 240 twips in
-// stand inside the border.
+// stand inside the border; its caption grey while disabled as its
+// palette's disabled window text.
 class FrameBox : public QGroupBox {
 public:
     using QGroupBox::QGroupBox;

@@ -1,12 +1,13 @@
 #pragma once
 #include <string>
 
+#include "presentation/properties.h"
 #include "shell/app.h"
 #include "shell/typed_text.h"
 
 namespace pomrin {
 
-enum class Prop { Caption, Text, Visible, Enabled, Value, ListIndex, ListCount, Mark };
+using presentation::Prop;
 
 // How a replay reaches the game: straight into the run time, or through
 // the real windows. Both must give the same transcript.

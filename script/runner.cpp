@@ -43,16 +43,7 @@ std::vector<std::string_view> SplitDots(std::string_view text) {
     return parts;
 }
 
-std::optional<Prop> PropByName(std::string_view name) {
-    static constexpr std::pair<std::string_view, Prop> kProps[] = {
-        {"Caption", Prop::Caption},   {"Text", Prop::Text},           {"Visible", Prop::Visible},
-        {"Enabled", Prop::Enabled},   {"Value", Prop::Value},         {"ListIndex", Prop::ListIndex},
-        {"ListCount", Prop::ListCount}, {"Mark", Prop::Mark},
-    };
-    for (const auto& [n, p] : kProps)
-        if (n == name) return p;
-    return std::nullopt;
-}
+using presentation::PropByName;
 
 Prop DefaultProp(Kind kind) {
     switch (kind) {
