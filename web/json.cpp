@@ -1,15 +1,15 @@
 #include "web/json.h"
 
+#include "presentation/layout.h"
 #include "shell/control.h"
 
-#include <cmath>
 #include <cstdio>
 #include <string_view>
 
 namespace pomrin::web {
 namespace {
 
-int Px(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
+using presentation::Px;
 
 std::string Number(double value) {
     char text[32];
@@ -17,12 +17,43 @@ std::string Number(double value) {
     return text;
 }
 
-std::string Css(Colour bgr) {
-    if (bgr == kNoColour) return "null";
-    char text[16];
-    std::snprintf(text, sizeof text, "\"#%02x%02x%02x\"", static_cast<unsigned>(bgr & 0xFF),
-                  static_cast<unsigned>((bgr >> 8) & 0xFF), static_cast<unsigned>((bgr >> 16) & 0xFF));
-    return text;
+std::string Css(const presentation::Rgb& colour) { return Quote(presentation::Css(colour)); }
+
+std::string Css(Colour bgr) { return bgr == kNoColour ? "null" : Css(presentation::RgbOf(bgr)); }
+
+std::string_view KindName(Kind kind) {
+    switch (kind) {
+        case Kind::Label: return "Label";
+        case Kind::CommandButton: return "CommandButton";
+        case Kind::TextBox: return "TextBox";
+        case Kind::Frame: return "Frame";
+        case Kind::PictureBox: return "PictureBox";
+        case Kind::Image: return "Image";
+        case Kind::CheckBox: return "CheckBox";
+        case Kind::ListBox: return "ListBox";
+        case Kind::Line: return "Line";
+        case Kind::Shape: return "Shape";
+    }
+    return "";
+}
+
+std::string_view AlignName(Align align) {
+    switch (align) {
+        case Align::Left: return "left";
+        case Align::Center: return "center";
+        case Align::Right: return "right";
+    }
+    return "";
+}
+
+std::string_view FaceName(Face face) {
+    switch (face) {
+        case Face::Mincho: return "mincho";
+        case Face::Gothic: return "gothic";
+        case Face::Default:
+        case Face::PGothic: break;
+    }
+    return "pgothic";
 }
 
 // ":/punimi.svg" names the picture punimi.svg.
@@ -34,21 +65,41 @@ std::string Picture(const char* resource) {
 }
 
 std::string Font(const FontSpec& wanted, const FontSpec& screen) {
-    static constexpr std::string_view kFaces[] = {"pgothic", "mincho", "gothic", "pgothic"};
-    const Face face = wanted.face != Face::Default ? wanted.face : screen.face;
-    const double points = wanted.points > 0 ? wanted.points : (screen.points > 0 ? screen.points : 9);
-    return Object({{"face", Quote(kFaces[static_cast<int>(face)])},
-                   {"points", Number(points)},
-                   {"bold", Bool(wanted.bold || screen.bold)},
-                   {"italic", Bool(wanted.italic || screen.italic)}});
+    const presentation::ShownFont font = presentation::FontOf(wanted, screen);
+    return Object({{"face", Quote(FaceName(font.face))},
+                   {"points", Number(font.points)},
+                   {"bold", Bool(font.bold)},
+                   {"italic", Bool(font.italic)},
+                   {"lineHeight", std::to_string(presentation::LineHeight(font))}});
 }
 
-int Position(const FormDesign& design, const ControlRef& ref) {
-    if (!ref.name) return -1;
-    for (std::size_t i = 0; i < design.controls.size(); ++i)
-        if (std::string_view(design.controls[i].name) == ref.name && design.controls[i].index == ref.index)
-            return static_cast<int>(i);
-    return -1;
+int Container(const FormDesign& design, const ControlDesign& control) {
+    const auto frame = presentation::ContainerOf(design, control);
+    return frame ? static_cast<int>(*frame) : -1;
+}
+
+std::string Box(const presentation::Box& box) {
+    return Object({{"left", std::to_string(box.left)},
+                   {"top", std::to_string(box.top)},
+                   {"width", std::to_string(box.width)},
+                   {"height", std::to_string(box.height)}});
+}
+
+// How the control is drawn, as the presentation decides for both fronts:
+// the face its caption is written on and the caption's grey while disabled,
+// a graphical button's bevel, whether a label wraps, a box's limit, and the
+// part of it that its window shows.
+std::string Look(const FormDesign& design, std::size_t position) {
+    const ControlDesign& c = design.controls[position];
+    const presentation::Rgb face = presentation::FaceBehind(design, position);
+    const presentation::Bevel bevel = presentation::BevelOf(face);
+    return Object({{"face", Css(face)},
+                   {"grey", Css(presentation::DisabledCaptionOf(design, position))},
+                   {"light", c.graphical ? Css(bevel.light) : "null"},
+                   {"shadow", c.graphical ? Css(bevel.shadow) : "null"},
+                   {"wraps", Bool(presentation::Wraps(design, c))},
+                   {"maxLength", c.kind == Kind::TextBox ? std::to_string(presentation::BoxLimit(c)) : "null"},
+                   {"shown", Box(presentation::ShownPart(design, position))}});
 }
 
 }  // namespace
@@ -90,22 +141,21 @@ std::string Array(const std::vector<std::string>& elements) {
 }
 
 std::string DesignJson(const FormDesign& design) {
-    static constexpr std::string_view kKinds[] = {"Label", "CommandButton", "TextBox", "Frame", "PictureBox",
-                                                  "Image", "CheckBox", "ListBox", "Line", "Shape"};
-    static constexpr std::string_view kAligns[] = {"left", "center", "right"};
     std::vector<std::string> controls;
-    for (const ControlDesign& c : design.controls) {
-        controls.push_back(Object({{"kind", Quote(kKinds[static_cast<int>(c.kind)])},
+    for (std::size_t position = 0; position < design.controls.size(); ++position) {
+        const ControlDesign& c = design.controls[position];
+        controls.push_back(Object({{"kind", Quote(KindName(c.kind))},
                                    {"name", Quote(FullName(c.name, c.index))},
                                    {"left", std::to_string(Px(c.left))},
                                    {"top", std::to_string(Px(c.top))},
                                    {"width", std::to_string(Px(c.width))},
                                    {"height", std::to_string(Px(c.height))},
-                                   {"in", std::to_string(Position(design, c.in))},
+                                   {"in", std::to_string(Container(design, c))},
                                    {"font", Font(c.font, design.font)},
+                                   {"look", Look(design, position)},
                                    {"fore", Css(c.fore)},
                                    {"back", Css(c.back)},
-                                   {"align", Quote(kAligns[static_cast<int>(c.align)])},
+                                   {"align", Quote(AlignName(c.align))},
                                    {"border", Bool(c.border)},
                                    {"multiline", Bool(c.multiline)},
                                    {"graphical", Bool(c.graphical)},
@@ -119,6 +169,7 @@ std::string DesignJson(const FormDesign& design) {
                    {"width", std::to_string(Px(design.width))},
                    {"height", std::to_string(Px(design.height))},
                    {"back", Css(design.back)},
+                   {"face", Css(design.back != kNoColour ? presentation::RgbOf(design.back) : presentation::kWindowFace)},
                    {"picture", Picture(design.picture)},
                    {"font", Font({}, design.font)},
                    {"controls", Array(controls)}});

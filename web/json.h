@@ -17,8 +17,9 @@ std::string Array(const std::vector<std::string>& elements);
 
 // A screen's design as the page builds it: places and sizes in pixels
 // (twips / 15), a control's frame as its position in the table, each
-// control's font with the screen's default filled in, colours as CSS
-// "#rrggbb" (null: none), pictures by file name.
+// control's font with the screen's default filled in and its line height,
+// colours as CSS "#rrggbb" (null: none), pictures by file name, and each
+// control's look as the presentation decides it for both fronts.
 std::string DesignJson(const FormDesign& design);
 
 }  // namespace pomrin::web

@@ -1,13 +1,16 @@
 // The page's side of the game: the run time with every screen, its message
 // boxes recorded with the screens as they stood when each one opened, the
-// player's events from the page's elements, the session's record, and
-// replays whose clicks, typing, selections and close boxes go through the
-// page's real elements.
+// player's events from the page's elements, the session's record, replays
+// whose clicks, typing, selections and close boxes go through the page's
+// real elements, and a fault shown in the page with the game stopped.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <charconv>
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -47,7 +50,7 @@ public:
     }
     void Close(Form& form) override { page_.call<void>("close", form.Name()); }
     std::string Read(Form& form, Control& control, Prop prop) override {
-        const val read = page_.call<val>("read", form.Name(), control.FullName(), static_cast<int>(prop));
+        const val read = page_.call<val>("read", form.Name(), control.FullName(), std::string(PropName(prop)));
         return read.isString() ? read.as<std::string>() : Driver::Read(form, control, prop);
     }
     bool Snap(Form& form, const std::string& file, std::string& why) override {
@@ -60,14 +63,29 @@ private:
     val page_;
 };
 
+// A fault of the program in a handler: it ends the game where it stands,
+// out of the event that met it, instead of ending the page's process.
+struct Faulted {};
+
+// A replay's --seed: digits only, or nothing.
+std::optional<std::uint64_t> SeedOf(const std::string& text) {
+    std::uint64_t seed = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return seed;
+}
+
 // One game in the page. Every event answers with what the page shows next:
 // the message boxes it opened, each with the screens as they stood then,
-// and the screens at its end.
+// and the screens at its end. After a fault the game takes no more events:
+// each answers with the fault, for the page to show.
 class Session : public Host {
 public:
     Session() { NewGame(); }
 
     void NewGame() {
+        fault_.reset();
+        faultedCommand_.clear();
         recorder_.reset();
         app_ = std::make_unique<App>();
         RegisterScreens(*app_);
@@ -87,37 +105,46 @@ public:
 
     void MessageBox(std::string_view text) override { messages_.push_back(Object({{"text", Quote(text)}, {"state", State(false)}})); }
 
+    // The run time met a fault in an event: the page shows it, and the
+    // session stops here rather than ending the page's process.
+    void Fault(std::string_view where) override {
+        fault_ = std::string(where);
+        throw Faulted{};
+    }
+
     std::string Click(const std::string& screen, int position) {
         Form* form = app_->Find(screen);
-        if (form && position >= 0 && position < static_cast<int>(form->Controls().size())) {
+        if (!fault_ && form && position >= 0 && position < static_cast<int>(form->Controls().size())) {
             Control& control = form->Controls()[static_cast<std::size_t>(position)];
             if (form->IsVisible() && form->UsableInWindow(control))
-                recorder_->Click(*form, control, [&] { app_->Click(*form, control); });
+                Event("click " + screen + "." + control.FullName(),
+                      [&] { recorder_->Click(*form, control, [&] { app_->Click(*form, control); }); });
         }
         return Outcome();
     }
 
     std::string Close(const std::string& screen) {
-        if (Form* form = app_->Find(screen); form && form->IsVisible())
-            recorder_->Close(*form, [&] { app_->CloseBox(*form); });
+        if (Form* form = app_->Find(screen); !fault_ && form && form->IsVisible())
+            Event("close " + screen, [&] { recorder_->Close(*form, [&] { app_->CloseBox(*form); }); });
         return Outcome();
     }
 
     // The player's text in a box, kept under the box's rules; returns what
     // the box holds.
     std::string Typed(const std::string& screen, int position, const std::string& text) {
-        Control* control = Edited(screen, position, Kind::TextBox);
-        if (!control) return text;
-        control->Text = BoxText(text, control->design().multiline);
-        recorder_->Typed(*app_->Find(screen), *control);
-        return control->Text;
+        const Control* control = Edit(screen, position, Kind::TextBox, [&](Form& form, Control& box) {
+            box.Text = BoxText(text, box.design().multiline);
+            recorder_->Typed(form, box);
+        });
+        return control ? control->Text : text;
     }
 
     void Selected(const std::string& screen, int position, int index) {
-        Control* control = Edited(screen, position, Kind::ListBox);
-        if (!control || index < -1 || index >= static_cast<int>(control->Items.size())) return;
-        control->ListIndex = index;
-        recorder_->Selected(*app_->Find(screen), *control);
+        Edit(screen, position, Kind::ListBox, [&](Form& form, Control& list) {
+            if (index < -1 || index >= static_cast<int>(list.Items.size())) return;
+            list.ListIndex = index;
+            recorder_->Selected(form, list);
+        });
     }
 
     std::string Design(const std::string& screen) {
@@ -125,19 +152,29 @@ public:
         return form ? DesignJson(form->Design()) : "null";
     }
 
+    // The session so far as a replay; after a fault it ends with the event
+    // that met it, so that the replay plays up to the fault.
     std::string Record() {
         recorder_->Finish();
-        return record_.str();
+        std::string record = record_.str();
+        if (!faultedCommand_.empty() && !record.ends_with(faultedCommand_ + '\n')) record += faultedCommand_ + '\n';
+        return record;
     }
 
-    // A fresh game played from the script through the page; returns the
-    // transcript, as `pomrin --script FILE --gui` prints it.
-    std::string Replay(const std::string& script, val page) {
+    // A fresh game played from the script through the page, its random
+    // draws from the seed when one is given (digits, as `--seed N`); returns
+    // the transcript, as `pomrin --script FILE --gui [--seed N]` prints it.
+    std::string Replay(const std::string& script, val page, const std::string& seed) {
         NewGame();
+        if (const auto fixed = SeedOf(seed)) app_->Rnd().FixSeed(*fixed);
         std::istringstream in(script);
         std::ostringstream out;
         PageDriver driver(*app_, std::move(page));
-        RunScript(in, out, driver);
+        try {
+            RunScript(in, out, driver);
+        } catch (const Faulted&) {
+            // The script stops at the fault, as the desktop's replay does.
+        }
         app_->SetTranscript(nullptr);
         messages_.clear();
         return out.str();
@@ -175,16 +212,40 @@ public:
                                       {"loaded", Bool(form->IsLoaded())},
                                       {"changes", Array(changes)}}));
         }
-        return Object({{"ended", Bool(app_->Ended())}, {"screens", Array(screens)}});
+        return Object({{"ended", Bool(app_->Ended())},
+                       {"fault", fault_ ? Quote(*fault_) : "null"},
+                       {"screens", Array(screens)}});
     }
     std::string FullState() { return State(true); }
 
 private:
-    Control* Edited(const std::string& screen, int position, Kind kind) {
+    // The player's edit of a box or a list in the page, made on the control.
+    // What the control then holds is what the page's element shows: it is
+    // noted as sent, so that the game writing back what it held before the
+    // edit is sent to the page like any other change.
+    template <class Change>
+    const Control* Edit(const std::string& screen, int position, Kind kind, Change change) {
         Form* form = app_->Find(screen);
-        if (!form || position < 0 || position >= static_cast<int>(form->Controls().size())) return nullptr;
-        Control& control = form->Controls()[static_cast<std::size_t>(position)];
-        return control.kind() == kind ? &control : nullptr;
+        if (fault_ || !form || position < 0 || position >= static_cast<int>(form->Controls().size())) return nullptr;
+        const auto at = static_cast<std::size_t>(position);
+        Control& control = form->Controls()[at];
+        if (control.kind() != kind) return nullptr;
+        change(*form, control);
+        if (std::vector<Control>& sent = sent_[form]; at < sent.size()) {
+            if (kind == Kind::TextBox) sent[at].Text = control.Text;
+            else sent[at].ListIndex = control.ListIndex;
+        }
+        return &control;
+    }
+
+    // Runs a player's event; a fault in it is kept with the event's line.
+    template <class Run>
+    void Event(std::string command, Run run) {
+        try {
+            run();
+        } catch (const Faulted&) {
+            faultedCommand_ = std::move(command);
+        }
     }
 
     static bool Same(const Control& a, const Control& b) {
@@ -202,8 +263,12 @@ private:
     std::ostringstream record_;
     std::unique_ptr<Recorder> recorder_;
     std::vector<std::string> messages_;
-    // What the page was last sent of each screen's controls.
+    // What the page shows of each screen's controls: what it was last sent,
+    // and the player's edits in it since.
     std::map<const Form*, std::vector<Control>> sent_;
+    // The fault that stopped the game, and the event that met it.
+    std::optional<std::string> fault_;
+    std::string faultedCommand_;
 };
 
 }  // namespace

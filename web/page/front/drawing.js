@@ -1,13 +1,12 @@
 // Drawing a control from its design: faces, places, pictures and lines,
-// and the small fixes a caption or a pasted text needs.
+// and the small fixes a caption or a pasted text needs. Colours, line
+// heights, wrapping and limits come worked out in the design.
 
 const FACES = {
   mincho: "'Pomrin PMincho', serif",
   gothic: "'Pomrin Gothic', monospace",
   pgothic: "'Pomrin PGothic', sans-serif",
 };
-const WINDOW_FACE = '#efefef';
-const LIGHT_YELLOW = '#ffff80';
 // The pictures as data addresses by name: the title's at first, all of
 // them once the game is ready.
 const pictures = {};
@@ -17,6 +16,7 @@ function fontStyle(el, font) {
   el.style.fontSize = font.points + 'pt';
   el.style.fontWeight = font.bold ? 'bold' : 'normal';
   el.style.fontStyle = font.italic ? 'italic' : 'normal';
+  el.style.lineHeight = font.lineHeight + 'px';
 }
 
 function place(el, c) {

@@ -68,6 +68,7 @@ class Front {
     this.fit();
     if (squeezed.length) squeeze(squeezed);
     this.ended.hidden = !state.ended;
+    if (state.fault) this.showFault(state.fault);
     if (state.ended && !this.replaying) this.ended.querySelector('.restart').focus();
     if (this.onSync) this.onSync(this);
   }

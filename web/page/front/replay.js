@@ -1,23 +1,25 @@
 // Replays through the page's elements, a picture of a window as it stands,
 // and the session so far as a replay to download.
 
-// The order of the run time's properties (script/driver.h, Prop).
-const PROPS = ['Caption', 'Text', 'Visible', 'Enabled', 'Value', 'ListIndex', 'ListCount', 'Mark'];
-
 Object.assign(Front.prototype, {
   element(screen, control) {
     const win = this.windows.get(screen);
     return win ? win.client.querySelector(`[data-control="${CSS.escape(screen + '.' + control)}"]`) : null;
   },
 
-  async replay(script) {
+  // A replay, its random draws from the seed when one is given, as
+  // `pomrin --script FILE --seed N` plays it.
+  async replay(script, seed) {
+    const digits = seed === undefined ? '' : String(seed);
+    if (seed !== undefined && !(/^[0-9]+$/.test(digits) && BigInt(digits) < 2n ** 64n))
+      throw new RangeError('pomrin.replay: the seed needs a whole number');
     while (this.busy) await this.busy;
     this.clear();
     this.replaying = true;
     this.snaps = [];
     let transcript;
     try {
-      transcript = this.session.replay(String(script), this.pageDriver());
+      transcript = this.session.replay(String(script), this.pageDriver(), digits);
     } finally {
       this.replaying = false;
     }
@@ -49,7 +51,7 @@ Object.assign(Front.prototype, {
         const win = this.windows.get(screen);
         if (win) win.closeBox.click();
       },
-      read: (screen, control, prop) => this.read(this.element(screen, control), PROPS[prop]),
+      read: (screen, control, prop) => this.read(this.element(screen, control), prop),
       snap: (screen, file) => {
         const win = this.windows.get(screen);
         if (!win) return false;

@@ -65,7 +65,7 @@ function setUp() {
   front.ready = startGame(front, painted);
   front.ready.then(() => {
     window.pomrin = {
-      replay: (script) => front.replay(script),
+      replay: (script, seed) => front.replay(script, seed),
       get snaps() { return front.snaps || []; },
       front,
     };

@@ -24,9 +24,8 @@ class ScreenWindow {
     this.client.className = 'client';
     this.client.style.width = design.width + 'px';
     this.client.style.height = design.height + 'px';
-    this.face = design.back || WINDOW_FACE;
-    this.client.style.backgroundColor = this.face;
-    this.client.style.setProperty('--face', this.face);
+    this.client.style.backgroundColor = design.face;
+    this.client.style.setProperty('--face', design.face);
     if (design.picture) this.client.style.backgroundImage = pictureUrl(design.picture);
     fontStyle(this.client, design.font);
     this.el.append(bar, this.client);
@@ -55,12 +54,6 @@ class ScreenWindow {
     });
   }
 
-  // The colour behind a control: its own, else its nearest frame's, else the window's.
-  backgroundOf(c) {
-    for (let d = c; d; d = d.in >= 0 ? this.design.controls[d.in] : null) if (d.back) return d.back;
-    return this.face;
-  }
-
   build(front, c, position) {
     const name = this.design.name;
     let el;
@@ -81,12 +74,11 @@ class ScreenWindow {
         text = document.createElement('span');
         text.className = 'caption';
         el.append(text);
-        const face = c.graphical ? (c.back || LIGHT_YELLOW) : WINDOW_FACE;
         if (c.graphical) {
           el.classList.add('graphical');
-          el.style.setProperty('--face', face);
-          el.style.setProperty('--light', shade(face, 1.35));
-          el.style.setProperty('--shadow', shade(face, 1 / 1.5));
+          el.style.setProperty('--face', c.look.face);
+          el.style.setProperty('--light', c.look.light);
+          el.style.setProperty('--shadow', c.look.shadow);
           if (c.picture || c.disabledPicture) {
             const picture = document.createElement('span');
             picture.className = 'picture';
@@ -97,7 +89,6 @@ class ScreenWindow {
             el.append(picture);
           }
         }
-        el.style.setProperty('--grey', disabledCaption(face));
         el.addEventListener('click', () => front.clicked(name, position));
         input = el;
         break;
@@ -106,7 +97,7 @@ class ScreenWindow {
         el = document.createElement(c.multiline ? 'textarea' : 'input');
         el.className = 'textbox';
         if (!c.multiline) el.type = 'text';
-        el.maxLength = c.multiline ? 65535 : 32767;
+        el.maxLength = c.look.maxLength;
         el.spellcheck = false;
         el.addEventListener('input', () => front.typed(name, position, el));
         if (!c.multiline) el.addEventListener('paste', (event) => pasteOnOneLine(event, el));
@@ -157,11 +148,9 @@ class ScreenWindow {
     fontStyle(el, c.font);
     if (c.fore && c.kind !== 'Line' && c.kind !== 'Shape') el.style.color = c.fore;
     if (c.back && c.kind !== 'CommandButton') el.style.backgroundColor = c.back;
-    if (c.kind === 'Frame' || c.kind === 'Label' || c.kind === 'CheckBox')
-      el.style.setProperty('--grey', disabledCaption(this.backgroundOf(c)));
-    if (c.kind === 'Frame') el.style.setProperty('--face', this.backgroundOf(c));
-    // A caption wraps only where the box has room for two lines.
-    const wraps = c.kind === 'Label' && 2 * (c.font.points * 4 / 3) <= c.height;
+    el.style.setProperty('--grey', c.look.grey);
+    if (c.kind === 'Frame') el.style.setProperty('--face', c.look.face);
+    const wraps = c.look.wraps;
     if (c.kind === 'Label') el.classList.add(wraps ? 'wraps' : 'one-line');
     return { design: c, el, input, text, wraps, shown: null };
   }
