@@ -17,9 +17,9 @@ std::string Number(double value) {
     return text;
 }
 
-std::string Css(const presentation::Rgb& colour) { return Quote(presentation::Css(colour)); }
+std::string CssColour(const presentation::Rgb& colour) { return Quote(presentation::Css(colour)); }
 
-std::string Css(Colour bgr) { return bgr == kNoColour ? "null" : Css(presentation::RgbOf(bgr)); }
+std::string CssColour(Colour bgr) { return bgr == kNoColour ? "null" : CssColour(presentation::RgbOf(bgr)); }
 
 std::string_view KindName(Kind kind) {
     switch (kind) {
@@ -93,10 +93,10 @@ std::string Look(const FormDesign& design, std::size_t position) {
     const ControlDesign& c = design.controls[position];
     const presentation::Rgb face = presentation::FaceBehind(design, position);
     const presentation::Bevel bevel = presentation::BevelOf(face);
-    return Object({{"face", Css(face)},
-                   {"grey", Css(presentation::DisabledCaptionOf(design, position))},
-                   {"light", c.graphical ? Css(bevel.light) : "null"},
-                   {"shadow", c.graphical ? Css(bevel.shadow) : "null"},
+    return Object({{"face", CssColour(face)},
+                   {"grey", CssColour(presentation::DisabledCaptionOf(design, position))},
+                   {"light", c.graphical ? CssColour(bevel.light) : "null"},
+                   {"shadow", c.graphical ? CssColour(bevel.shadow) : "null"},
                    {"wraps", Bool(presentation::Wraps(design, c))},
                    {"maxLength", c.kind == Kind::TextBox ? std::to_string(presentation::BoxLimit(c)) : "null"},
                    {"shown", Box(presentation::ShownPart(design, position))}});
@@ -153,8 +153,8 @@ std::string DesignJson(const FormDesign& design) {
                                    {"in", std::to_string(Container(design, c))},
                                    {"font", Font(c.font, design.font)},
                                    {"look", Look(design, position)},
-                                   {"fore", Css(c.fore)},
-                                   {"back", Css(c.back)},
+                                   {"fore", CssColour(c.fore)},
+                                   {"back", CssColour(c.back)},
                                    {"align", Quote(AlignName(c.align))},
                                    {"border", Bool(c.border)},
                                    {"multiline", Bool(c.multiline)},
@@ -168,8 +168,8 @@ std::string DesignJson(const FormDesign& design) {
                    {"caption", Quote(design.caption)},
                    {"width", std::to_string(Px(design.width))},
                    {"height", std::to_string(Px(design.height))},
-                   {"back", Css(design.back)},
-                   {"face", Css(design.back != kNoColour ? presentation::RgbOf(design.back) : presentation::kWindowFace)},
+                   {"back", CssColour(design.back)},
+                   {"face", CssColour(design.back != kNoColour ? presentation::RgbOf(design.back) : presentation::kWindowFace)},
                    {"picture", Picture(design.picture)},
                    {"font", Font({}, design.font)},
                    {"controls", Array(controls)}});

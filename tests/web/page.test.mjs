@@ -1,7 +1,9 @@
 // The page in Debian's headless Chromium: every replay through the page's
-// elements gives the desktop's transcript, every control on every screen
-// the replays open stands at its design place and size, and a session
-// played with the mouse and keyboard comes back as a replay.
+// elements gives the desktop's transcript, and so does every session of the
+// desktop's monkey with its seed; every control on every screen the replays
+// open stands at its design place and size and is drawn as the presentation
+// decides (the decisions the desktop's windows are held to as well); and a
+// session played with the mouse and keyboard comes back as a replay.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -11,12 +13,34 @@ import { openPage } from './page_session.mjs';
 const scriptsDir = process.env.POMRIN_SCRIPTS;
 const snapsDir = process.env.POMRIN_SNAPS;
 const scripts = fs.readdirSync(scriptsDir).filter((f) => f.endsWith('.script')).sort();
+// The monkey's sessions as the desktop's window tests left them.
+const monkeyDir = process.env.POMRIN_MONKEY;
+const monkeys = fs.existsSync(monkeyDir) ? fs.readdirSync(monkeyDir).filter((f) => f.endsWith('.script')).sort() : [];
 
 // Compares each shown control's element box with its design, in pixels of
-// the scene (zoom 1), after every step of a replay; keeps a copy of each
-// screen as last shown, for its picture.
+// the scene (zoom 1), and what the page applied with the presentation's
+// decisions in the design (whether a label wraps, the grey of a disabled
+// caption, the part of the control its window shows), after every step of
+// a replay; keeps a copy of each screen as last shown, for its picture.
 function watchGeometry() {
-  const report = { checked: {}, wrong: [], lastSeen: {} };
+  const report = { checked: {}, wrong: [], decided: [], lastSeen: {} };
+  // The part of an element that shows: cut by every box around it that
+  // shows nothing past its edges, up to the window's inside.
+  const shownPart = (el, client) => {
+    let box = el.getBoundingClientRect();
+    let { left, top, right, bottom } = box;
+    for (let up = el.parentElement; up; up = up.parentElement) {
+      if (up === client || getComputedStyle(up).overflow !== 'visible') {
+        const b = up.getBoundingClientRect();
+        left = Math.max(left, b.left); top = Math.max(top, b.top);
+        right = Math.min(right, b.right); bottom = Math.min(bottom, b.bottom);
+      }
+      if (up === client) break;
+    }
+    const origin = client.getBoundingClientRect();
+    if (right <= left || bottom <= top) return { left: 0, top: 0, width: 0, height: 0 };
+    return { left: left - origin.left, top: top - origin.top, width: right - left, height: bottom - top };
+  };
   const front = window.pomrin.front;
   front.onSync = () => {
     for (const [name, win] of front.windows) {
@@ -39,6 +63,16 @@ function watchGeometry() {
         const off = Object.keys(want).filter((k) => Math.abs(got[k] - want[k]) > 1);
         report.checked[name] = (report.checked[name] || 0) + 1;
         if (off.length && report.wrong.length < 20) report.wrong.push({ control: control.el.dataset.control, want, got });
+        const grey = getComputedStyle(control.el).getPropertyValue('--grey').trim();
+        const decided = {
+          wraps: c.kind === 'Label' ? control.el.classList.contains('wraps') : c.look.wraps,
+          grey: c.kind === 'Line' || c.kind === 'Shape' || c.kind === 'Image' || c.kind === 'PictureBox' ? c.look.grey : grey,
+          shown: line ? c.look.shown : shownPart(control.el, win.client),
+        };
+        const differs = decided.wraps !== c.look.wraps || decided.grey !== c.look.grey
+          || Object.keys(c.look.shown).some((k) => Math.abs(decided.shown[k] - c.look.shown[k]) > 0.5);
+        if (differs && report.decided.length < 20)
+          report.decided.push({ control: control.el.dataset.control, want: c.look, got: decided });
       });
     }
   };
@@ -62,13 +96,27 @@ describe('the page', () => {
     }
   });
 
-  test('every control of every screen the replays open stands at its design place and size', async () => {
+  describe('the desktop monkey\'s sessions with their seeds', () => {
+    test('are there to play', () => assert.ok(monkeys.length > 0, `no sessions in ${monkeyDir}: run the desktop's MonkeyInWindows test first`));
+    for (const file of monkeys) {
+      test(file, async () => {
+        const script = fs.readFileSync(path.join(monkeyDir, file), 'utf8');
+        const expected = fs.readFileSync(path.join(monkeyDir, file.replace(/\.script$/, '.expected')), 'utf8');
+        const seed = file.match(/_([0-9]+)\.script$/)[1];
+        const transcript = await session.page.evaluate((text, n) => window.pomrin.replay(text, n), script, seed);
+        assert.equal(transcript, expected);
+      });
+    }
+  });
+
+  test('every control of every screen the replays open stands at its design place and size, drawn as the presentation decides', async () => {
     const report = await session.page.evaluate(() => {
       const r = window.geometryReport;
       window.pomrin.front.onSync = null;
-      return { checked: r.checked, wrong: r.wrong, screens: Object.keys(r.lastSeen) };
+      return { checked: r.checked, wrong: r.wrong, decided: r.decided, screens: Object.keys(r.lastSeen) };
     });
     assert.deepEqual(report.wrong, []);
+    assert.deepEqual(report.decided, []);
     for (const screen of ['Form1', 'Form2', 'Form3', 'Form4', 'Form5', 'Form6', 'Form7', 'Form9', 'Form20', 'Form21', 'Form22', 'Mocoque2'])
       assert.ok(report.checked[screen] > 0, `${screen} was not checked`);
     if (snapsDir) await session.saveSnaps(snapsDir);

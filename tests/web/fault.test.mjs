@@ -1,0 +1,38 @@
+// A fault of the program in the page built with fault_screens.cpp: the
+// click that meets it opens a dialog naming the fault and offering the
+// replay, which holds that click; the game then takes no more input.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import { openPage } from './page_session.mjs';
+
+test('a fault opens a dialog that names it and offers the replay, and the game takes no more input', async () => {
+  const session = await openPage({ zoom: 1 });
+  try {
+    const { page } = session;
+    await page.click('[data-control="Broken.Command1"]');
+    await page.waitForSelector('dialog.fault[open]');
+    const text = await page.$eval('dialog.fault .text', (p) => p.textContent);
+    assert.match(text, /^プログラムの不具合のため、ゲームを終了します。\nBroken Command1: Broken has no control Label9\n/);
+    // Escape leaves the dialog where it is.
+    await page.keyboard.press('Escape');
+    assert.ok(await page.$('dialog.fault[open]'));
+    // Its button saves the replay, which ends with the click that failed.
+    const saved = await page.evaluate(async () => {
+      let blob = null;
+      const original = URL.createObjectURL;
+      URL.createObjectURL = (b) => { blob = b; return original(b); };
+      document.querySelector('dialog.fault .save').click();
+      URL.createObjectURL = original;
+      return blob ? blob.text() : null;
+    });
+    assert.equal(saved, 'click Broken.Command1\n');
+    // The other button would show a message; after the fault it does nothing.
+    const after = await page.evaluate(() => JSON.parse(window.pomrin.front.session.click('Broken', 1)));
+    assert.deepEqual(after.messages, []);
+    assert.equal(after.state.fault, 'Broken Command1: Broken has no control Label9');
+    assert.equal(await page.evaluate(() => window.pomrin.front.session.record()), 'click Broken.Command1\n');
+    assert.deepEqual(session.errors, []);
+  } finally {
+    await session.close();
+  }
+});
