@@ -9,6 +9,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "presentation/caption_lines.h"
 #include "presentation/colours.h"
 #include "qt/caption_layout.h"
 #include "qt/look.h"
@@ -177,9 +178,8 @@ void CaptionLabel::paintEvent(QPaintEvent*) {
     if (!wraps_) {
         // A one-line caption a little wider than its box is drawn a little
         // narrower rather than cut off at its end.
-        const qreal wide = QFontMetricsF(face).horizontalAdvance(text());
-        if (wide > box.width() && wide * 0.85 <= box.width())
-            face.setStretch(static_cast<int>(std::floor(100 * box.width() / wide)));
+        const int stretch = presentation::Stretch(QFontMetricsF(face).horizontalAdvance(text()), box.width());
+        if (stretch != 100) face.setStretch(stretch);
     }
     painter.setFont(face);
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));

@@ -8,9 +8,13 @@
 #include <QApplication>
 #include <QColor>
 #include <QFontMetrics>
+#include <QTextBoundaryFinder>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "app/screens.h"
+#include "presentation/caption_lines.h"
 #include "presentation/layout.h"
 #include "qt/form_window.h"
 #include "qt/look.h"
@@ -83,6 +87,43 @@ TEST(Presentation, EveryControlOfEveryScreenIsDrawnAsThePresentationDecides) {
     // Both decisions are made somewhere.
     EXPECT_GT(wrapping, 0);
     EXPECT_LT(wrapping, labels);
+}
+
+// Where the desktop's text engine lets a line end.
+std::vector<std::size_t> EngineBreaks(const QString& text) {
+    std::vector<std::size_t> breaks;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
+    for (qsizetype at = finder.toNextBoundary(); at > 0; at = finder.toNextBoundary())
+        breaks.push_back(static_cast<std::size_t>(at));
+    return breaks;
+}
+
+// Every caption of every design, every message and printed value of every
+// replay, and numbers and brackets where the rules are finest.
+TEST(Presentation, LinesMayEndWhereTheDesktopTextEngineLetsThem) {
+    std::vector<std::string> texts = {"1.5", "は1.5の", "9/28で", "12/3/4", "1.2.3", "a.5", "(1)", "「あ」", "x/2",
+                                      "モコー　ポイント", "  先頭", "ルーレット左", "ー！？", "100%", "$5", "A-1"};
+    App app;
+    RegisterScreens(app);
+    for (const std::string& name : app.ScreenNames())
+        for (const ControlDesign& c : app.Screen(name).Design().controls) {
+            texts.emplace_back(c.caption);
+            for (const char* item : c.items) texts.emplace_back(item);
+        }
+    for (const auto& entry : std::filesystem::directory_iterator(POMRIN_SCRIPTS_DIR)) {
+        if (entry.path().extension() != ".expected") continue;
+        std::ifstream in(entry.path());
+        for (std::string line; std::getline(in, line);) {
+            if (line.starts_with("msg: ")) texts.push_back(line.substr(5));
+            else if (const auto at = line.find(" = "); at != std::string::npos) texts.push_back(line.substr(at + 3));
+        }
+    }
+    for (const std::string& text : texts) {
+        const QString shown = QString::fromStdString(text);
+        const std::u16string units(reinterpret_cast<const char16_t*>(shown.utf16()), static_cast<std::size_t>(shown.size()));
+        EXPECT_EQ(presentation::LineBreaks(units), EngineBreaks(shown)) << text;
+    }
+    EXPECT_GT(texts.size(), 1000u);
 }
 
 // The faces at every size the designs use and more, in every style.
