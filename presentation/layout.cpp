@@ -76,6 +76,11 @@ bool Wraps(const FormDesign& design, const ControlDesign& control) {
     return control.kind == Kind::Label && 2 * LineHeight(FontOf(design, control)) <= Px(control.height);
 }
 
+int CaptionRoom(const ControlDesign& control) {
+    const int inset = control.kind == Kind::CommandButton ? 3 : (control.kind == Kind::Label && control.border ? 2 : 0);
+    return Px(control.width) - 2 * inset;
+}
+
 std::size_t BoxLimit(const ControlDesign& control) { return control.multiline ? kMultiLineBoxLimit : kLineBoxLimit; }
 
 }  // namespace pomrin::presentation

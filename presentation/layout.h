@@ -46,6 +46,10 @@ ShownFont FontOf(const FormDesign& design, const ControlDesign& control);
 // little too wide.
 bool Wraps(const FormDesign& design, const ControlDesign& control);
 
+// The width a label's or a button's caption is laid out in: a button's
+// inside its bevel and a bordered label's inside its border and margin.
+int CaptionRoom(const ControlDesign& control);
+
 // The most a text box holds, in UTF-16 units.
 std::size_t BoxLimit(const ControlDesign& control);
 

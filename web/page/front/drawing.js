@@ -58,19 +58,10 @@ function pasteOnOneLine(event, el) {
   el.dispatchEvent(new Event('input', { bubbles: true }));
 }
 
-// A one-line caption a little wider than its box is drawn a little
-// narrower rather than cut off at its end.
-function squeeze(controls) {
-  const widths = controls.map((c) => {
-    c.text.style.transform = '';
-    return [c, c.text.getBoundingClientRect().width / scaleOf(c.el), c.el.clientWidth];
-  });
-  for (const [c, wide, room] of widths) {
-    if (wide > room && wide * 0.85 <= room) c.text.style.transform = `scaleX(${room / wide})`;
-  }
-}
-
-function scaleOf(el) {
-  const stage = el.closest('.stage');
-  return stage ? Number(stage.dataset.scale || 1) : 1;
+// A caption's width as the page draws it, in the control's font (bold
+// where a mark makes it bold), for the game to lay the caption out by.
+const measuring = document.createElement('canvas').getContext('2d');
+function measurer(font, bold) {
+  measuring.font = `${font.italic ? 'italic ' : ''}${bold ? 'bold ' : ''}${font.points}pt ${FACES[font.face]}`;
+  return (piece) => measuring.measureText(piece).width;
 }

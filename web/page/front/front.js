@@ -6,6 +6,7 @@ const MARGIN = 16;
 
 class Front {
   constructor(root, title) {
+    this.module = null;  // the game's module, once it is ready
     this.session = null;  // the game's, once its module is ready
     this.title = title;  // what the game shows first: its outcome and designs
     this.ready = null;  // the game's readiness, as a promise
@@ -35,7 +36,9 @@ class Front {
   // The game takes over the screens as they stand: its start shows what
   // the title already shows, so nothing on the page changes.
   attach(Module) {
+    this.module = Module;
     this.session = new Module.Session();
+    for (const win of this.windows.values()) win.layOutAll();
     this.play(JSON.parse(this.session.start()));
   }
 
@@ -58,15 +61,13 @@ class Front {
 
   // Shows a state of the screens: the windows opened in it come on top.
   render(state) {
-    const squeezed = [];
     for (const screen of state.screens) {
       const win = this.windowFor(screen.name);
       const opening = screen.visible && win.el.hidden;
-      win.sync(screen, squeezed);
+      win.sync(screen);
       if (opening) this.stage.appendChild(win.el);
     }
     this.fit();
-    if (squeezed.length) squeeze(squeezed);
     this.ended.hidden = !state.ended;
     if (state.fault) this.showFault(state.fault);
     if (state.ended && !this.replaying) this.ended.querySelector('.restart').focus();

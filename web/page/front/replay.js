@@ -69,7 +69,7 @@ Object.assign(Front.prototype, {
     switch (prop) {
       case 'Visible': return el.hidden ? 'false' : 'true';
       case 'Enabled': return el.classList.contains('disabled') ? 'false' : 'true';
-      case 'Caption': return text ? text.textContent : null;
+      case 'Caption': return text ? (text.dataset.caption ?? text.textContent) : null;
       case 'Text': return 'value' in el ? el.value : null;
       case 'Value': return input ? (input.checked ? '1' : '0') : null;
       case 'ListIndex': return el.options ? String(el.selectedIndex) : null;

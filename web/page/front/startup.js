@@ -8,8 +8,11 @@
 const bytesOf = (base64) => (Uint8Array.fromBase64 ? Uint8Array.fromBase64(base64)
   : Uint8Array.from(atob(base64), (c) => c.charCodeAt(0)));
 
+// Adds the faces; resolves once they are ready to measure and draw.
 function addFaces(faces, descriptors) {
-  for (const [family, data] of faces) document.fonts.add(new FontFace(family, bytesOf(data), descriptors));
+  const added = faces.map(([family, data]) => new FontFace(family, bytesOf(data), descriptors));
+  for (const face of added) document.fonts.add(face);
+  return Promise.all(added.map((face) => face.loaded));
 }
 
 // Data the build packed with gzip, as a response to read it from.
@@ -26,7 +29,7 @@ async function startGame(front, painted) {
   const compiled = unpacked(game.wasm).arrayBuffer().then((wasm) => WebAssembly.compile(wasm));
   const runtime = unpacked(game.module).text();
   const allPictures = unpacked(game.pictures).json();
-  addFaces(game.faces);
+  const faces = addFaces(game.faces);
   Object.assign(pictures, await allPictures);
   document.querySelector('dialog.licence .text').textContent = await licence;
   const script = document.createElement('script');
@@ -40,6 +43,8 @@ async function startGame(front, painted) {
       return instance.exports;
     },
   });
+  // The game lays its captions out in the whole faces.
+  await faces;
   front.attach(Module);
   performance.mark('pomrin-module-ready');
 }

@@ -3,6 +3,7 @@
 
 class ScreenWindow {
   constructor(front, design) {
+    this.front = front;
     this.design = design;
     this.el = document.createElement('div');
     this.el.className = 'window';
@@ -150,13 +151,37 @@ class ScreenWindow {
     if (c.back && c.kind !== 'CommandButton') el.style.backgroundColor = c.back;
     el.style.setProperty('--grey', c.look.grey);
     if (c.kind === 'Frame') el.style.setProperty('--face', c.look.face);
-    const wraps = c.look.wraps;
-    if (c.kind === 'Label') el.classList.add(wraps ? 'wraps' : 'one-line');
-    return { design: c, el, input, text, wraps, shown: null };
+    if (c.kind === 'Label') el.classList.add(c.look.wraps ? 'wraps' : 'one-line');
+    return { design: c, el, input, text, shown: null };
+  }
+
+  // A caption as the game lays it out for its room, measured in the page:
+  // a button's and a wrapping label's in lines, a one-line label's drawn
+  // narrower when it is a little too wide. Before the game is ready (the
+  // title) captions stand as they are.
+  layOut(control, caption, mark) {
+    const { design: c, text } = control;
+    text.dataset.caption = caption;
+    const laidOut = c.kind === 'CommandButton' || c.kind === 'Label';
+    if (!laidOut || !this.front.module) {
+      text.textContent = caption;
+      return;
+    }
+    const measure = measurer(c.font, c.font.bold || (c.kind === 'Label' && mark !== 0));
+    const wraps = c.kind === 'CommandButton' || c.look.wraps;
+    const { lines, stretch } = JSON.parse(this.front.module.captionLines(caption, c.look.room, wraps, measure));
+    text.textContent = lines.join('\n');
+    text.style.transform = stretch === 100 ? '' : `scaleX(${stretch / 100})`;
+  }
+
+  // Every caption laid out again, once the game is ready.
+  layOutAll() {
+    for (const control of this.controls)
+      if (control.text && control.shown) this.layOut(control, control.shown.caption, control.shown.mark);
   }
 
   // Brings the elements in step with the screen's values.
-  sync(screen, squeezed) {
+  sync(screen) {
     this.el.hidden = !screen.visible;
     if (!screen.loaded) {
       // Unloaded: the next load sends every control again.
@@ -168,10 +193,7 @@ class ScreenWindow {
       if (!control) continue;
       const last = control.shown || {};
       const { el, input, text, design } = control;
-      if (text && v.caption !== last.caption) {
-        text.textContent = v.caption;
-        if (design.kind === 'Label' && !control.wraps) squeezed.push(control);
-      }
+      if (text && (v.caption !== last.caption || v.mark !== last.mark)) this.layOut(control, v.caption, v.mark);
       if (design.kind === 'TextBox' && el.value !== v.text) {
         el.value = v.text;
         if (!design.multiline) el.setSelectionRange(0, 0);
