@@ -21,7 +21,8 @@ public:
     // A modal message box with one OK button; returns once it is closed.
     virtual void MessageBox(std::string_view text) = 0;
     // A fault of the program is about to end it (where: what went wrong);
-    // a host the player watches tells them first.
+    // a host the player watches tells them first. A host that must outlive
+    // the game (the page) ends it instead by throwing out of the event here.
     virtual void Fault(std::string_view) {}
 };
 
