@@ -215,11 +215,12 @@ public:
     }
 
     // The session so far as a replay; after a fault it ends with the event
-    // that met it, so that the replay plays up to the fault.
+    // that met it (written here unless the recorder wrote it before it ran),
+    // so that the replay plays up to the fault.
     std::string Record() {
         recorder_->Finish();
         std::string record = record_.str();
-        if (!faultedCommand_.empty() && !record.ends_with(faultedCommand_ + '\n')) record += faultedCommand_ + '\n';
+        if (!faultedCommand_.empty() && LastEvent(record) != faultedCommand_) record += faultedCommand_ + '\n';
         return record;
     }
 
@@ -298,6 +299,18 @@ private:
             else sent[at].ListIndex = control.ListIndex;
         }
         return &control;
+    }
+
+    // A record's last line other than the draws.
+    static std::string_view LastEvent(std::string_view record) {
+        while (!record.empty()) {
+            record.remove_suffix(1);  // the line's end
+            const std::size_t start = record.rfind('\n') + 1;  // 0 on the first line
+            const std::string_view line = record.substr(start);
+            if (!line.starts_with("rnd ")) return line;
+            record.remove_suffix(line.size());
+        }
+        return {};
     }
 
     // Runs a player's event; a fault in it is kept with the event's line.
