@@ -73,7 +73,12 @@ ShownFont FontOf(const FormDesign& design, const ControlDesign& control) {
 }
 
 bool Wraps(const FormDesign& design, const ControlDesign& control) {
+    if (control.kind == Kind::CommandButton) return true;
     return control.kind == Kind::Label && 2 * LineHeight(FontOf(design, control)) <= Px(control.height);
+}
+
+bool LaidOut(const ControlDesign& control) {
+    return control.kind == Kind::CommandButton || control.kind == Kind::Label;
 }
 
 int CaptionRoom(const ControlDesign& control) {

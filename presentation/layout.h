@@ -41,13 +41,15 @@ Rgb DisabledCaptionOf(const FormDesign& design, std::size_t position);
 // The control's font, with the screen's default filled in.
 ShownFont FontOf(const FormDesign& design, const ControlDesign& control);
 
-// A label's caption wraps only where the box has room for two lines; a
-// one-line caption is drawn on one line, squeezed a little when it is a
-// little too wide.
+// Whether a caption is laid out in lines (caption_lines.h) or on one:
+// a button's always wraps, a label's only where the box has room for two
+// lines; a one-line label's caption is squeezed a little when it is a
+// little too wide. Other controls show their captions as they are.
 bool Wraps(const FormDesign& design, const ControlDesign& control);
+bool LaidOut(const ControlDesign& control);
 
-// The width a label's or a button's caption is laid out in: a button's
-// inside its bevel and a bordered label's inside its border and margin.
+// The width a laid-out caption has: a button's inside its bevel, a
+// bordered label's inside its border and margin.
 int CaptionRoom(const ControlDesign& control);
 
 // The most a text box holds, in UTF-16 units.

@@ -98,7 +98,7 @@ std::string Look(const FormDesign& design, std::size_t position) {
                    {"light", c.graphical ? CssColour(bevel.light) : "null"},
                    {"shadow", c.graphical ? CssColour(bevel.shadow) : "null"},
                    {"wraps", Bool(presentation::Wraps(design, c))},
-                   {"room", std::to_string(presentation::CaptionRoom(c))},
+                   {"room", presentation::LaidOut(c) ? std::to_string(presentation::CaptionRoom(c)) : "null"},
                    {"maxLength", c.kind == Kind::TextBox ? std::to_string(presentation::BoxLimit(c)) : "null"},
                    {"shown", Box(presentation::ShownPart(design, position))}});
 }

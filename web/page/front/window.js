@@ -156,20 +156,18 @@ class ScreenWindow {
   }
 
   // A caption as the game lays it out for its room, measured in the page:
-  // a button's and a wrapping label's in lines, a one-line label's drawn
-  // narrower when it is a little too wide. Before the game is ready (the
-  // title) captions stand as they are.
+  // in lines where it wraps, else on one line drawn narrower when it is a
+  // little too wide. Before the game is ready (the title) captions stand as
+  // they are.
   layOut(control, caption, mark) {
     const { design: c, text } = control;
     text.dataset.caption = caption;
-    const laidOut = c.kind === 'CommandButton' || c.kind === 'Label';
-    if (!laidOut || !this.front.module) {
+    if (c.look.room === null || !this.front.module) {
       text.textContent = caption;
       return;
     }
     const measure = measurer(c.font, c.font.bold || (c.kind === 'Label' && mark !== 0));
-    const wraps = c.kind === 'CommandButton' || c.look.wraps;
-    const { lines, stretch } = JSON.parse(this.front.module.captionLines(caption, c.look.room, wraps, measure));
+    const { lines, stretch } = JSON.parse(this.front.module.captionLines(caption, c.look.room, c.look.wraps, measure));
     text.textContent = lines.join('\n');
     text.style.transform = stretch === 100 ? '' : `scaleX(${stretch / 100})`;
   }
