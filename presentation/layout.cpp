@@ -55,13 +55,15 @@ Box ShownPart(const FormDesign& design, std::size_t position) {
     return shown;
 }
 
+Rgb WindowFace(const FormDesign& design) { return design.back != kNoColour ? RgbOf(design.back) : kWindowFace; }
+
 Rgb FaceBehind(const FormDesign& design, std::size_t position) {
     const ControlDesign& control = design.controls[position];
     if (control.kind == Kind::CommandButton)
         return control.graphical ? RgbOf(control.back != kNoColour ? control.back : kLightYellow) : kWindowFace;
     for (std::optional<std::size_t> at = position; at; at = ContainerOf(design, design.controls[*at]))
         if (design.controls[*at].back != kNoColour) return RgbOf(design.controls[*at].back);
-    return design.back != kNoColour ? RgbOf(design.back) : kWindowFace;
+    return WindowFace(design);
 }
 
 Rgb DisabledCaptionOf(const FormDesign& design, std::size_t position) {

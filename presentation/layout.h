@@ -30,6 +30,9 @@ Box PlaceOf(const ControlDesign& control);
 // controls past its own. Empty (all zero) when none of it shows.
 Box ShownPart(const FormDesign& design, std::size_t position);
 
+// The window's face: the design's back colour, else the plain face.
+Rgb WindowFace(const FormDesign& design);
+
 // The colour a control's caption is written on: a graphical button's face,
 // a plain button's, else the control's own back colour, else its nearest
 // frame's, else the window's.

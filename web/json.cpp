@@ -87,8 +87,8 @@ std::string Box(const presentation::Box& box) {
 
 // How the control is drawn, as the presentation decides for both fronts:
 // the face its caption is written on and the caption's grey while disabled,
-// a graphical button's bevel, whether a label wraps, a box's limit, and the
-// part of it that its window shows.
+// a graphical button's bevel, whether its caption wraps and the room it is
+// laid out in, a box's limit, and the part of it that its window shows.
 std::string Look(const FormDesign& design, std::size_t position) {
     const ControlDesign& c = design.controls[position];
     const presentation::Rgb face = presentation::FaceBehind(design, position);
@@ -170,7 +170,7 @@ std::string DesignJson(const FormDesign& design) {
                    {"width", std::to_string(Px(design.width))},
                    {"height", std::to_string(Px(design.height))},
                    {"back", CssColour(design.back)},
-                   {"face", CssColour(design.back != kNoColour ? presentation::RgbOf(design.back) : presentation::kWindowFace)},
+                   {"face", CssColour(presentation::WindowFace(design))},
                    {"picture", Picture(design.picture)},
                    {"font", Font({}, design.font)},
                    {"controls", Array(controls)}});
