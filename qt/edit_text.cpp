@@ -120,10 +120,11 @@ std::optional<EditText::Change> EditText::Redo() {
 }
 
 EditText::Change EditText::Apply(int at, int removed, const QString& added) {
+    Change change{at, removed, static_cast<int>(added.size()), text_.mid(at, removed)};
     text_.replace(at, removed, added);
     caret_ = anchor_ = at + static_cast<int>(added.size());
     if (undo_.size() > kUndoSteps) undo_.pop_front();
-    return {at, removed, static_cast<int>(added.size())};
+    return change;
 }
 
 void EditText::MoveTo(int position, bool select) {

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPainter>
 
+#include "qt/accessible_box.h"
 #include "qt/look.h"
 #include "qt/text_box.h"
 #include "qt/widgets.h"
@@ -60,6 +61,7 @@ FormWindow::FormWindow(Form& form, PictureCache& pictures, ClickHandler onClick,
         if (c.kind != Kind::Line) widgets_[i]->setGeometry(Px(c.left), Px(c.top), Px(c.width), Px(c.height));
     }
     Stack();
+    DescribeControls(design, widgets_);
 }
 
 QWidget* FormWindow::Build(const ControlDesign& c, std::size_t position) {
