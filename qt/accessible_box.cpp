@@ -250,10 +250,11 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
 
 }  // namespace
 
-void InstallAccessibility() {
-    static bool installed = false;
-    if (!std::exchange(installed, true)) QAccessible::installFactory(Factory);
-}
+// Qt forgets the factories with its application object; installing one
+// already installed does nothing.
+void InstallAccessibility() { QAccessible::installFactory(Factory); }
+
+TextAnnouncer::TextAnnouncer(QWidget* box) : box_(box) { InstallAccessibility(); }
 
 void DescribeControls(const FormDesign& design, const std::vector<QWidget*>& widgets) {
     InstallAccessibility();

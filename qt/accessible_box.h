@@ -13,7 +13,7 @@ namespace pomrin::qt {
 // order; frames named by their caption; text boxes as editable text with
 // their name, text and caret; portraits as named pictures; lines, shapes
 // and pictures that only decorate left out; a message box as an alert
-// whose text is its message. Installed once, by the first window.
+// whose text is its message. Installed by every window and text box.
 void InstallAccessibility();
 
 // Gives a screen's widgets (in design order) the names their design gives
@@ -27,7 +27,7 @@ void AnnounceAlert(QWidget* box);
 // or deleted, and where the caret and the selection stand.
 class TextAnnouncer {
 public:
-    explicit TextAnnouncer(QWidget* box) : box_(box) {}
+    explicit TextAnnouncer(QWidget* box);
 
     // `removed` gave way to `added` at `at`.
     void Edited(int at, const QString& removed, const QString& added);

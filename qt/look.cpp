@@ -2,9 +2,9 @@
 
 #include <QApplication>
 #include <QStyle>
-#include <QStyleFactory>
 #include <cmath>
 
+#include "qt/focus_style.h"
 #include "qt/widgets.h"
 #include "shell/fonts.h"
 
@@ -19,8 +19,7 @@ double Luminance(const QColor& colour) {
 }  // namespace
 
 void UseGameLook() {
-    if (QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
-        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    if (!dynamic_cast<FocusStyle*>(QApplication::style())) QApplication::setStyle(new FocusStyle);
     // Disabled text of every kind reads as plainly as a disabled caption.
     QPalette palette = QApplication::style()->standardPalette();
     const QColor disabled = DisabledCaption(palette.color(QPalette::Active, QPalette::Window));

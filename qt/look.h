@@ -4,8 +4,9 @@
 namespace pomrin::qt {
 
 // One look on every desktop: the Fusion style with its own palette, so the
-// designs' colours come out exactly as written, and the game's proportional
-// Japanese face for everything the designs leave unset (message boxes).
+// designs' colours come out exactly as written, with a focus ring that
+// stands out (qt/focus_style.h), and the game's proportional Japanese face
+// for everything the designs leave unset (message boxes).
 void UseGameLook();
 
 // The contrast ratio of two colours, 1 to 21 (the usual relative-luminance

@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QPushButton>
 #include <QTest>
 #include <map>
 #include <ostream>
@@ -80,16 +81,23 @@ const std::map<std::string, std::string> kNames = {
     {"Form4.Image2", "ぷにるん"},
     {"Form4.Image3", "勇者ピヨダン"},
     {"Form5.Picture1(1)", "周防士 鯛子"},
+    {"Form5.Picture1(2)", "古抄 ラツミ"},
+    {"Form5.Picture1(3)", "五月雨 和歌"},
     {"Form5.Picture1(4)", "ローズぷにみ"},
     {"Form5.Text1", "デートの物語"},
+    {"Form6.Picture1(1)", "周防士 鯛子"},
     {"Form6.Picture1(2)", "古抄 ラツミ"},
+    {"Form6.Picture1(3)", "五月雨 和歌"},
     {"Form6.Text1", "デートの物語"},
     {"Form7.List1", "道具"},
     {"Form7.Image1", "勇者ぷにるん"},
     {"Form7.Image2", "モコモン初号機"},
     {"Form9.Text1", "モコーポイントを注入せよ！"},
+    {"Form9.Image1", "やっつけた不良"},
     {"Form9.Image2(1)", "不良"},
     {"Form20.Text1", "ライトノベル"},
+    {"Form21.Text1", "ライトノベル"},
+    {"Form22.Text1", "ライトノベル"},
     {"Mocoque2.Image1(0)", "自分"},
     {"Mocoque2.Image1(1)", "お化け"},
     {"Mocoque2.Image2(0)", ""},
@@ -109,6 +117,7 @@ TEST_F(AccessibilityTest, EveryControlOfEveryScreenReadsAsDesigned) {
     for (const std::string& screen : app.ScreenNames()) {
         Form& form = app.Screen(screen);
         const FormDesign& design = form.Design();
+        form.C(design.controls.front().name, design.controls.front().index);  // loads it
         qt::FormWindow window(form, pictures, [](Form&, std::size_t) {}, [](Form&) {});
         window.SyncFromModel();
         QAccessibleInterface* top = QAccessible::queryAccessibleInterface(&window);
@@ -139,7 +148,8 @@ TEST_F(AccessibilityTest, EveryControlOfEveryScreenReadsAsDesigned) {
             const std::string heard = node->text(QAccessible::Name).toStdString();
             if (named != kNames.end()) {
                 EXPECT_EQ(heard, named->second) << where;
-            } else if (c.kind == Kind::TextBox || c.kind == Kind::ListBox) {
+            } else if (RoleFor(c.kind) != QAccessible::StaticText && RoleFor(c.kind) != QAccessible::Button &&
+                       RoleFor(c.kind) != QAccessible::Grouping && RoleFor(c.kind) != QAccessible::CheckBox) {
                 ADD_FAILURE() << where << " has no name in this table (it reads \"" << heard << "\")";
             } else {
                 EXPECT_EQ(heard, controls[i].Caption) << where;
@@ -157,6 +167,65 @@ TEST_F(AccessibilityTest, EveryControlOfEveryScreenReadsAsDesigned) {
         }
     }
     for (const auto& [where, name] : kNames) EXPECT_EQ(checked.count(where), 1u) << where << " is no control";
+}
+
+// The pixels that a control's focus mark changes by 3:1 or more against
+// what they showed without it, the focus come by the keyboard (but with a
+// one-line box's text not selected, which would change pixels too).
+int MarkedPixels(QWidget* widget, QWidget* elsewhere) {
+    widget->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+    elsewhere->setFocus(Qt::OtherFocusReason);
+    const QImage before = widget->grab().toImage();
+    widget->setFocus(Qt::OtherFocusReason);
+    if (!widget->hasFocus()) return -1;
+    const QImage after = widget->grab().toImage();
+    int marked = 0;
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x)
+            if (qt::Contrast(after.pixelColor(x, y), before.pixelColor(x, y)) >= 3) ++marked;
+    return marked;
+}
+
+// Wherever the focus rests, on every kind of control of every screen and on
+// a message box's OK, its mark stands out 3:1 or more from what it covers,
+// over at least half a round of the control.
+TEST_F(AccessibilityTest, FocusMarksStandOutThreeToOne) {
+    App app;
+    RegisterScreens(app);
+    qt::PictureCache pictures;
+    std::set<std::string> kinds;
+    for (const std::string& screen : app.ScreenNames()) {
+        Form& form = app.Screen(screen);
+        form.C(form.Design().controls.front().name, form.Design().controls.front().index);  // loads it
+        qt::FormWindow window(form, pictures, [](Form&, std::size_t) {}, [](Form&) {});
+        window.SyncFromModel();
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window)) << screen;
+        std::vector<QWidget*> focusable;
+        for (QWidget* widget : window.findChildren<QWidget*>())
+            if (widget->focusPolicy() & Qt::TabFocus && !widget->isHidden() && widget->parentWidget()->isVisible())
+                focusable.push_back(widget);
+        if (focusable.size() < 2) continue;
+        for (std::size_t i = 0; i < focusable.size(); ++i) {
+            QWidget* widget = focusable[i];
+            widget->setEnabled(true);
+            const int marked = MarkedPixels(widget, focusable[(i + 1) % focusable.size()]);
+            EXPECT_GE(marked, (widget->width() + widget->height()) / 2)
+                << screen << "." << widget->objectName().toStdString() << " (" << widget->metaObject()->className()
+                << ")";
+            kinds.insert(widget->metaObject()->className());
+        }
+    }
+    EXPECT_EQ(kinds, (std::set<std::string>{"QCheckBox", "QListWidget", "QPushButton", "QWidget"}));
+
+    qt::MessageDialog box(nullptr, QStringLiteral("能力値1アップ"));
+    box.show();
+    box.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+    auto* ok = box.findChild<QPushButton*>();
+    ASSERT_NE(ok, nullptr);
+    EXPECT_GE(MarkedPixels(ok, box.TextArea()), (ok->width() + ok->height()) / 2);
 }
 
 struct Heard {
@@ -199,13 +268,21 @@ void Listen(QAccessibleEvent* event) {
     }
 }
 
-// Sees what the windows tell a screen reader while it lives.
+// Sees what the windows tell a screen reader while it lives. Qt tells
+// nothing while no screen reader listens: the offscreen platform has no
+// accessibility bus, and AccessibilityEventsOnXvfb runs these tests on an
+// X server whose bus Qt speaks to (POMRIN_ACCESSIBILITY_BUS set).
 class Listening {
 public:
     Listening() : before_(QAccessible::installUpdateHandler(Listen)) { heard = &events; }
     ~Listening() {
         heard = nullptr;
         QAccessible::installUpdateHandler(before_);
+    }
+    // Whether a screen reader could listen, the bus given time to answer.
+    static bool Possible() {
+        const bool bus = qEnvironmentVariableIsSet("POMRIN_ACCESSIBILITY_BUS");
+        return QTest::qWaitFor([] { return QAccessible::isActive(); }, bus ? 30000 : 0) || QAccessible::isActive();
     }
     std::vector<Heard> Take() { return std::exchange(events, {}); }
     std::vector<Heard> events;
@@ -214,11 +291,18 @@ private:
     QAccessible::UpdateHandler before_;
 };
 
+#define NEEDS_A_LISTENER()                                                                          \
+    if (!Listening::Possible()) {                                                                   \
+        if (qEnvironmentVariableIsSet("POMRIN_ACCESSIBILITY_BUS")) FAIL() << "Qt does not speak to the bus"; \
+        GTEST_SKIP() << "no accessibility bus here (AccessibilityEventsOnXvfb runs this)";            \
+    }
+
 // Typing, moving the caret, selecting and deleting each tell what changed
 // and where the caret stands; the game's own text tells the old text gone
 // and the new one in; a screen reader's own edit goes in as typing does,
 // and not while the box is disabled.
 TEST_F(AccessibilityTest, EditsAndCaretMovesAreTold) {
+    NEEDS_A_LISTENER();
     qt::EditBox box(false, nullptr);
     box.resize(200, 30);
     box.show();
@@ -267,6 +351,7 @@ TEST_F(AccessibilityTest, EditsAndCaretMovesAreTold) {
 // A message box is an alert named by its window's title, told as it opens,
 // whose text is its message.
 TEST_F(AccessibilityTest, MessageBoxIsAnnouncedWithItsText) {
+    NEEDS_A_LISTENER();
     Listening listening;
     const QString message = QStringLiteral("能力値1アップ");
     qt::MessageDialog box(nullptr, message);

@@ -43,7 +43,10 @@ TEST(Windows, WidgetsAreNamedAndPlacedAsDesigned) {
 }  // namespace pomrin::testing
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");  // the windows are real, the screen is not
+    // The windows are real, the screen is not (unless a test of the
+    // accessibility bus asks for its X server).
+    qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsSet("POMRIN_TEST_PLATFORM") ? qgetenv("POMRIN_TEST_PLATFORM")
+                                                                                  : QByteArray("offscreen"));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
