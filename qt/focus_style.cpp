@@ -1,5 +1,6 @@
 #include "qt/focus_style.h"
 
+#include <QAbstractItemView>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -10,7 +11,7 @@
 namespace pomrin::qt {
 namespace {
 
-constexpr int kRing = 2;  // pixels
+constexpr int kRing = 2;  // pixels, one line for each side of it
 
 // Black or white, whichever stands out more from the face.
 QColor RingOn(const QColor& face) {
@@ -18,12 +19,17 @@ QColor RingOn(const QColor& face) {
     return Contrast(black, face) >= Contrast(white, face) ? black : white;
 }
 
-void DrawRing(QPainter* painter, const QRect& around, const QColor& face) {
+// Two lines of one pixel, each black or white as stands out more from what
+// lies beside it: the outer one from what is around the control, the inner
+// one from its face.
+void DrawRing(QPainter* painter, const QRect& around, const QColor& outside, const QColor& inside) {
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing, false);
-    painter->setPen(QPen(RingOn(face), kRing, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter->setBrush(Qt::NoBrush);
-    painter->drawRect(QRectF(around).adjusted(kRing / 2.0, kRing / 2.0, -kRing / 2.0, -kRing / 2.0));
+    painter->setPen(QPen(RingOn(outside), 1));
+    painter->drawRect(around.adjusted(0, 0, -1, -1));
+    painter->setPen(QPen(RingOn(inside), 1));
+    painter->drawRect(around.adjusted(1, 1, -2, -2));
     painter->restore();
 }
 
@@ -37,12 +43,12 @@ void FocusStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opt
         const auto* focus = qstyleoption_cast<const QStyleOptionFocusRect*>(option);
         const QColor face = focus && focus->backgroundColor.isValid() ? focus->backgroundColor
                                                                       : option->palette.color(QPalette::Window);
-        return DrawRing(painter, option->rect, face);
+        return DrawRing(painter, option->rect, face, face);
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
     // A text box's frame becomes the ring.
     if (element == PE_PanelLineEdit && (option->state & State_HasFocus))
-        DrawRing(painter, option->rect, option->palette.color(QPalette::Base));
+        DrawRing(painter, option->rect, option->palette.color(QPalette::Window), option->palette.color(QPalette::Base));
 }
 
 void FocusStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
@@ -50,9 +56,15 @@ void FocusStyle::drawControl(ControlElement element, const QStyleOption* option,
     QProxyStyle::drawControl(element, option, painter, widget);
     if (!(option->state & State_HasFocus) && !(widget && widget->hasFocus())) return;
     if (element == CE_PushButton)
-        DrawRing(painter, option->rect.adjusted(kRing, kRing, -kRing, -kRing), option->palette.color(QPalette::Button));
+        DrawRing(painter, option->rect.adjusted(kRing, kRing, -kRing, -kRing), option->palette.color(QPalette::Button),
+                 option->palette.color(QPalette::Button));
     if (element == CE_ShapedFrame)  // a list's frame becomes the ring
-        DrawRing(painter, option->rect, option->palette.color(QPalette::Base));
+        DrawRing(painter, option->rect, option->palette.color(QPalette::Window), option->palette.color(QPalette::Base));
+}
+
+int FocusStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const {
+    if (metric == PM_DefaultFrameWidth && qobject_cast<const QAbstractItemView*>(widget)) return kRing;
+    return QProxyStyle::pixelMetric(metric, option, widget);
 }
 
 }  // namespace pomrin::qt
