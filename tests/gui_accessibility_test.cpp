@@ -281,8 +281,8 @@ public:
     }
     // Whether a screen reader could listen, the bus given time to answer.
     static bool Possible() {
-        const bool bus = qEnvironmentVariableIsSet("POMRIN_ACCESSIBILITY_BUS");
-        return QTest::qWaitFor([] { return QAccessible::isActive(); }, bus ? 30000 : 0) || QAccessible::isActive();
+        if (!qEnvironmentVariableIsSet("POMRIN_ACCESSIBILITY_BUS")) return QAccessible::isActive();
+        return QTest::qWaitFor([] { return QAccessible::isActive(); }, 30000);
     }
     std::vector<Heard> Take() { return std::exchange(events, {}); }
     std::vector<Heard> events;
