@@ -40,7 +40,7 @@ def wait_for(what, find, seconds=60):
         pump()
         try:
             found = find()
-        except (GLib.GError, LookupError, RuntimeError):
+        except (GLib.GError, LookupError, RuntimeError, subprocess.TimeoutExpired):
             found = None
         if found:
             return found
@@ -155,14 +155,20 @@ if alert.description != FIRST_MESSAGE:
 if find(alert, pyatspi.ROLE_PUSH_BUTTON, "OK") is None:
     fail("the message box has no OK button")
 
-# Five days, five messages, each answered with Enter; then the close box.
+# Five days, five messages, each answered by its OK button's Press action
+# (keys pressed as the game ends could be left in Qt's queue to the bus);
+# then the close box.
+answered = set()
 for day in range(1, 6):
-    wait_for(f"message box {day}", lambda: find(app, pyatspi.ROLE_ALERT), 60)
-    box = wait_for(f"message box {day} on the screen", lambda: x_window("^ポムリン学園$"), 60)
-    subprocess.run(["xdotool", "key", "Return"], check=False, timeout=30)
-    wait_for(f"message box {day} closed", lambda: subprocess.run(
-        ["xdotool", "search", "--onlyvisible", "--name", "^ポムリン学園$"],
-        capture_output=True, text=True).stdout.split().count(box) == 0, 30)
+    box = wait_for(f"message box {day}", lambda: next(
+        (a for a in [find(app, pyatspi.ROLE_ALERT)] if a is not None and a.path not in answered), None), 60)
+    answered.add(box.path)
+    ok = wait_for(f"the OK button of message box {day}", lambda: find(box, pyatspi.ROLE_PUSH_BUTTON, "OK"))
+    ok.queryAction().doAction(0)
+wait_for("the fifth message box closed, and no sixth open", lambda: find(app, pyatspi.ROLE_ALERT) is None, 60)
+time.sleep(1)
+if find(app, pyatspi.ROLE_ALERT) is not None:
+    fail("a sixth message box opened")
 chapter_x = x_window("^ポムリン学園 - 麗しの1年生$")
 if chapter_x:
     subprocess.run(["wmctrl", "-i", "-c", chapter_x], check=False)
