@@ -146,10 +146,11 @@ TEST_F(AccessibilityTest, EveryControlOfEveryScreenReadsAsDesigned) {
             QAccessibleInterface* node = found->second;
             EXPECT_EQ(node->role(), RoleFor(c.kind)) << where;
             const std::string heard = node->text(QAccessible::Name).toStdString();
+            const bool captionless = c.kind == Kind::TextBox || c.kind == Kind::ListBox ||
+                                     c.kind == Kind::PictureBox || c.kind == Kind::Image;
             if (named != kNames.end()) {
                 EXPECT_EQ(heard, named->second) << where;
-            } else if (RoleFor(c.kind) != QAccessible::StaticText && RoleFor(c.kind) != QAccessible::Button &&
-                       RoleFor(c.kind) != QAccessible::Grouping && RoleFor(c.kind) != QAccessible::CheckBox) {
+            } else if (captionless) {
                 ADD_FAILURE() << where << " has no name in this table (it reads \"" << heard << "\")";
             } else {
                 EXPECT_EQ(heard, controls[i].Caption) << where;
