@@ -91,11 +91,11 @@ const FormDesign& Form3Design() {
             {.kind = Kind::Label, .name = "Label5", .caption = "人",
              .left = 720, .top = 3960, .width = 375, .height = 375, .font = kMincho14_25},
             {.kind = Kind::TextBox, .name = "Text1", .caption = "Text1",
-             .left = 1080, .top = 3960, .width = 3735, .height = 495, .font = kMincho12},
+             .left = 1080, .top = 3960, .width = 3735, .height = 495, .font = kMincho12, .labelledBy = {"Label5"}},
             {.kind = Kind::Label, .name = "Label6", .caption = "台詞",
              .left = 120, .top = 4560, .width = 735, .height = 255, .font = kMincho9_75},
             {.kind = Kind::TextBox, .name = "Text2", .caption = "Text2",
-             .left = 120, .top = 4800, .width = 7575, .height = 615, .font = kMincho12},
+             .left = 120, .top = 4800, .width = 7575, .height = 615, .font = kMincho12, .labelledBy = {"Label6"}},
             // Events: the visit and the amusement park sit beside the speaker.
             {.kind = Kind::CommandButton, .name = "Command3", .index = 8, .caption = "プニミ家",
              .left = 5040, .top = 3960, .width = 1215, .height = 495, .visible = false, .graphical = true},

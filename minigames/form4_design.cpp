@@ -116,7 +116,7 @@ const FormDesign& Form4Design() {
             {.kind = Kind::CommandButton, .name = "Command4", .caption = "道具（5回まで）",
              .left = 1560, .top = 5280, .width = 1815, .height = 375, .graphical = true},
             {.kind = Kind::ListBox, .name = "List1",
-             .left = 1560, .top = 5640, .width = 1815, .height = 960},
+             .left = 1560, .top = 5640, .width = 1815, .height = 960, .labelledBy = {"Command4"}},
             {.kind = Kind::CommandButton, .name = "Command2", .caption = "攻撃",
              .left = 3720, .top = 5880, .width = 3495, .height = 615, .font = kMincho18Bold, .graphical = true,
              .disabledPicture = kMosaic},

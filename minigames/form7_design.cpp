@@ -113,7 +113,7 @@ const FormDesign& Form7Design() {
             Hidden(Command("Command9", "カントウン", 2760, 4920, 1095)),
             Command("Command6", "道具", 4800, 3720, 1695),
             {.kind = Kind::ListBox, .name = "List1", .left = 4800, .top = 4200, .width = 1695, .height = 1230,
-             .items = {"モコ龍茶", "トランシーバ", "偽モコボール", "カントウン"}},
+             .items = {"モコ龍茶", "トランシーバ", "偽モコボール", "カントウン"}, .labelledBy = {"Command6"}},
         },
     };
     return design;

@@ -68,7 +68,7 @@ const FormDesign& Form9Design() {
             {.kind = Kind::Label, .name = "Label6", .index = 2, .caption = "⇒",
              .left = 3240, .top = 5640, .width = 615, .height = 495, .font = kPGothic18},
             {.kind = Kind::TextBox, .name = "Text1", .caption = "0",
-             .left = 3960, .top = 5520, .width = 1335, .height = 735, .font = kPGothic20Bold},
+             .left = 3960, .top = 5520, .width = 1335, .height = 735, .font = kPGothic20Bold, .labelledBy = {"Label6", 3}},
             {.kind = Kind::Label, .name = "Label7", .index = 1, .caption = "モコー",
              .left = 2520, .top = 6240, .width = 615, .height = 375},
             {.kind = Kind::Label, .name = "Label7", .index = 2, .caption = "モコー",

@@ -21,7 +21,7 @@ const FormDesign& Form5Design() {
              .left = 7440, .top = 2400, .width = 1815, .height = 1695, .picture = ":/punimi.svg",
              .overhangs = true},  // past the window's right edge, as designed
             {.kind = Kind::TextBox, .name = "Text1", .caption = "Text1",
-             .left = 1320, .top = 2400, .width = 6135, .height = 2775, .multiline = true},
+             .left = 1320, .top = 2400, .width = 6135, .height = 2775, .multiline = true, .accessibleName = "本文"},
             {.kind = Kind::CommandButton, .name = "Command1", .caption = "デート終了",
              .left = 720, .top = 5280, .width = 1335, .height = 615, .back = kLightYellow, .graphical = true},
         },
@@ -44,7 +44,7 @@ const FormDesign& Form6Design() {
             {.kind = Kind::PictureBox, .name = "Picture1", .index = 3,
              .left = 5520, .top = 240, .width = 2055, .height = 1935, .picture = ":/waka.svg"},
             {.kind = Kind::TextBox, .name = "Text1", .caption = "Text1",
-             .left = 1080, .top = 2400, .width = 6135, .height = 2775, .multiline = true},
+             .left = 1080, .top = 2400, .width = 6135, .height = 2775, .multiline = true, .accessibleName = "本文"},
             {.kind = Kind::CommandButton, .name = "Command1", .caption = "デート終了",
              .left = 6600, .top = 5280, .width = 1335, .height = 615, .back = kLightYellow, .graphical = true},
         },

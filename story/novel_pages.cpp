@@ -27,7 +27,7 @@ const FormDesign& Form20Design() {
         .controls = {
             {.kind = Kind::TextBox, .name = "Text1", .caption = "Text1",
              .left = 360, .top = 240, .width = 6495, .height = 4815, .font = kPGothic9, .back = kPaper,
-             .multiline = true},
+             .multiline = true, .accessibleName = "本文"},
             {.kind = Kind::CommandButton, .name = "Command1", .caption = "次へ",
              .left = 5040, .top = 5160, .width = 1815, .height = 960, .font = kPGothic18, .graphical = true},
         },
@@ -46,7 +46,7 @@ const FormDesign& Form21Design() {
         .controls = {
             {.kind = Kind::TextBox, .name = "Text1", .caption = "Text1",
              .left = 360, .top = 120, .width = 5895, .height = 4695, .back = kPaper,
-             .multiline = true},
+             .multiline = true, .accessibleName = "本文"},
             {.kind = Kind::CommandButton, .name = "Command1", .caption = "次へ",
              .left = 4560, .top = 4920, .width = 1695, .height = 855, .font = kPGothic18, .graphical = true},
         },
@@ -65,7 +65,7 @@ const FormDesign& Form22Design() {
         .controls = {
             {.kind = Kind::TextBox, .name = "Text1", .caption = "Text1",
              .left = 360, .top = 120, .width = 6135, .height = 4095, .back = kPaper,
-             .multiline = true},
+             .multiline = true, .accessibleName = "本文"},
             {.kind = Kind::Label, .name = "Label1", .index = 0, .caption = "シゲミさんを取り巻く、アンビリーバブルな恋の展開！",
              .left = 360, .top = 4440, .width = 4935, .height = 375},
             {.kind = Kind::Label, .name = "Label1", .index = 1, .caption = "カギを握るのは、やはりナギサちゃんなのかもしれない！",

@@ -159,7 +159,7 @@ def picture_table(root):
 
 # The front's files, in the order the page reads them; each is one concern.
 # They share one scope: the page's script wraps them in a single function.
-FRONT_FILES = ["colours.js", "drawing.js", "window.js", "front.js", "dialogs.js", "replay.js", "startup.js"]
+FRONT_FILES = ["colours.js", "drawing.js", "window.js", "front.js", "focus.js", "dialogs.js", "replay.js", "startup.js"]
 
 
 def front_script(page_dir):

@@ -59,16 +59,21 @@ class Front {
   // Shows a state of the screens: the windows opened in it come on top.
   render(state) {
     const squeezed = [];
+    let opened = null;
     for (const screen of state.screens) {
       const win = this.windowFor(screen.name);
       const opening = screen.visible && win.el.hidden;
       win.sync(screen, squeezed);
-      if (opening) this.stage.appendChild(win.el);
+      if (opening) {
+        this.stage.appendChild(win.el);
+        opened = win;
+      }
     }
     this.fit();
     if (squeezed.length) squeeze(squeezed);
     this.ended.hidden = !state.ended;
     if (state.ended && !this.replaying) this.ended.querySelector('.restart').focus();
+    else this.keepFocus(opened);
     if (this.onSync) this.onSync(this);
   }
 
