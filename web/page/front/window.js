@@ -21,7 +21,7 @@ class ScreenWindow {
     title.textContent = design.caption;
     this.closeBox = document.createElement('button');
     this.closeBox.className = 'closebox';
-    this.closeBox.title = '閉じる';
+    this.closeBox.setAttribute('aria-label', '閉じる');
     this.closeBox.innerHTML = '<svg viewBox="0 0 10 10" width="10" height="10" aria-hidden="true"><path d="M1 1L9 9M9 1L1 9" stroke="currentColor" stroke-width="1.6"/></svg>';
     this.closeBox.addEventListener('click', () => front.closeBoxPressed(design.name));
     bar.append(title, this.closeBox);
