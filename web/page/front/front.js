@@ -2,7 +2,18 @@
 // outcome played in turn, and the player's clicks, typing and choices sent
 // to the game.
 
-const MARGIN = 16;
+// Room left round the windows, in CSS pixels.
+const MARGIN = 8;
+// A screen at least this wide (CSS pixels) shows the windows across its
+// width, scrolling down if it must; a narrower one shows them at their
+// design size at least, and the player pans.
+const WIDE_SCREEN = 900;
+// Fitted to a screen's width, the windows still keep their smallest
+// control, the 26-pixel close box, 24 pixels across.
+const LEAST_WIDE_SCALE = 24 / 26;
+// Each press of the page's larger or smaller control, and how far it goes.
+const STEP = 1.25;
+const MOST_STEPS = 6;
 
 class Front {
   constructor(root, title) {
@@ -16,6 +27,12 @@ class Front {
     this.replaying = false;
     this.onSync = null;  // called after the page shows a new state (tests)
     this.fixedScale = new URLSearchParams(location.search).get('zoom');
+    this.steps = 0;  // the player's own larger (+) or smaller (-) presses
+    this.onScale = null;  // told after each fit whether each way can go further
+    this.extent = document.createElement('div');  // what the scene scrolls over
+    this.extent.className = 'extent';
+    root.prepend(this.extent);
+    this.shownSize = '';
     this.dialog = document.querySelector('dialog.msgbox');
     this.ended = root.querySelector('.ended');
     root.querySelector('.restart').addEventListener('click', () => this.start());
@@ -72,8 +89,42 @@ class Front {
     if (this.onSync) this.onSync(this);
   }
 
-  // The scene fits the browser window: every shown window centred, scaled
-  // so the largest one fits (`?zoom=1` keeps it at its design size).
+  // The scale of the scene: every shown window whole when that keeps it
+  // at its design size or larger; else, on a wide screen, the windows
+  // across its width, scrolling down; else the design size, panning. Browser
+  // zoom thus enlarges the windows once they no longer fit at their design
+  // size. The player's own steps scale that again, down to no less than the
+  // whole window in view. `?zoom=N` sets the scale. Gives the scale and the
+  // least the player's steps may bring it to.
+  scaleFor(width, height, room) {
+    if (this.fixedScale) {
+      const fixed = Number(this.fixedScale) || 1;
+      return [fixed * STEP ** this.steps, fixed];
+    }
+    if (!width) return [1, 1];
+    const across = (room.width - 2 * MARGIN) / width;
+    const whole = Math.min(across, (room.height - 2 * MARGIN) / height);
+    let scale = 1;
+    if (whole >= 1) scale = whole;
+    else if (room.width >= WIDE_SCREEN) scale = Math.max(LEAST_WIDE_SCALE, across);
+    const least = Math.min(whole, scale);
+    return [Math.max(least, scale * STEP ** this.steps), least];
+  }
+
+  // The player's larger (+1) or smaller (-1) control.
+  step(by) {
+    const before = this.scale;
+    this.steps = Math.min(MOST_STEPS, this.steps + by);
+    this.fit();
+    // Smaller stops once the whole window is in view.
+    if (by < 0 && this.scale === before) {
+      this.steps -= by;
+      this.fit();
+    }
+  }
+
+  // The scene, scaled (see scaleFor), centred in the room it has, and
+  // scrolling where it is larger.
   fit() {
     let width = 0, height = 0;
     for (const win of this.windows.values()) {
@@ -86,16 +137,33 @@ class Front {
       win.el.style.left = -Math.round(w / 2) + 'px';
       win.el.style.top = -Math.round(h / 2) + 'px';
     }
-    const room = { width: window.innerWidth, height: window.innerHeight };
-    let scale = Number(this.fixedScale) || 1;
-    if (!this.fixedScale && width > 0)
-      scale = Math.min((room.width - 2 * MARGIN) / width, (room.height - 2 * MARGIN) / height);
-    scale = Math.max(0.25, scale);
-    const transform = scale === 1 ? '' : `scale(${scale})`;
-    if (this.stage.style.transform !== transform) this.stage.style.transform = transform;
-    this.stage.style.left = Math.round(room.width / 2) + 'px';
-    this.stage.style.top = Math.round(room.height / 2) + 'px';
-    this.stage.dataset.scale = String(scale);
+    // A scroll bar that comes or goes changes the room: fitted again then.
+    for (let pass = 0; pass < 3; ++pass) {
+      const room = { width: this.root.clientWidth, height: this.root.clientHeight };
+      const [scale, least] = this.scaleFor(width, height, room);
+      this.leastScale = least;
+      let wide = Math.ceil(width * scale) + 2 * MARGIN, high = Math.ceil(height * scale) + 2 * MARGIN;
+      if (wide <= room.width + 1) wide = room.width;
+      if (high <= room.height + 1) high = room.height;
+      this.extent.style.width = wide + 'px';
+      this.extent.style.height = high + 'px';
+      const transform = scale === 1 ? '' : `scale(${scale})`;
+      if (this.stage.style.transform !== transform) this.stage.style.transform = transform;
+      this.stage.style.left = Math.round(wide / 2) + 'px';
+      this.stage.style.top = Math.round(high / 2) + 'px';
+      this.stage.dataset.scale = String(scale);
+      this.scale = scale;
+      // Message boxes are drawn at the scene's scale.
+      document.documentElement.style.setProperty('--scale', String(scale));
+      if (this.root.clientWidth === room.width && this.root.clientHeight === room.height) break;
+    }
+    // A scene of another size is shown from its top left corner.
+    const shown = `${width}x${height}@${this.scale}`;
+    if (shown !== this.shownSize) {
+      this.shownSize = shown;
+      this.root.scrollTo(0, 0);
+    }
+    if (this.onScale) this.onScale({ larger: this.steps < MOST_STEPS, smaller: this.scale > this.leastScale + 1e-9 });
   }
 
   // An event's outcome: each message box over the screens as they stood
