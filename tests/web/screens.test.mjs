@@ -150,20 +150,25 @@ describe('the page on other screens', () => {
       await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
     };
     // Taps every message of the click away, as the player does.
+    await page.evaluate(() => {
+      window.messagesShown = 0;
+      window.pomrin.front.onMessage = () => { window.messagesShown += 1; };
+    });
+    let answered = 0;
     const answer = async () => {
       for (;;) {
-        const open = await page.waitForFunction(() => document.querySelector('dialog.msgbox[open]')
-          || (!window.pomrin.front.busy && 'idle')).then((h) => h.jsonValue());
-        if (open === 'idle') return;
+        const next = await page.waitForFunction((n) => (window.messagesShown > n ? 'message'
+          : !window.pomrin.front.busy && 'idle'), {}, answered).then((h) => h.jsonValue());
+        if (next === 'idle') return;
         await tap('dialog.msgbox[open] .ok');
-        await page.waitForFunction(() => !document.querySelector('dialog.msgbox[open]')
-          || window.pomrin.front.busy === null);
+        answered += 1;
       }
     };
     await tap('[data-control="Form1.Command1"]');
     await page.waitForSelector('[data-screen="Form2"]:not([hidden])');
     await tap('[data-control="Form2.Command1(1)"]');
     await answer();
+    assert.equal(answered, 5, 'a message for each day of training');
     for (const weekend of ['Form2.Command2(6)', 'Form2.Command2(6)']) {
       await tap(`[data-control="${weekend}"]`);
       await answer();
