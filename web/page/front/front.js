@@ -89,13 +89,12 @@ class Front {
     if (this.onSync) this.onSync(this);
   }
 
-  // The scale of the scene: every shown window whole when that keeps it
-  // at its design size or larger; else, on a wide screen, the windows
-  // across its width, scrolling down; else the design size, panning. Browser
-  // zoom thus enlarges the windows once they no longer fit at their design
-  // size. The player's own steps scale that again, down to no less than the
-  // whole window in view. `?zoom=N` sets the scale. Gives the scale and the
-  // least the player's steps may bring it to.
+  // The scale of the scene: the windows at their design size, as on the
+  // desktop, where they fit; else, on a wide screen, across its width,
+  // scrolling down; else still at their design size, panning. Browser zoom
+  // thus always enlarges them, and the player's own steps scale them again,
+  // down to no less than the whole window in view. `?zoom=N` sets the scale.
+  // Gives the scale and the least the player's steps may bring it to.
   scaleFor(width, height, room) {
     if (this.fixedScale) {
       const fixed = Number(this.fixedScale) || 1;
@@ -105,8 +104,7 @@ class Front {
     const across = (room.width - 2 * MARGIN) / width;
     const whole = Math.min(across, (room.height - 2 * MARGIN) / height);
     let scale = 1;
-    if (whole >= 1) scale = whole;
-    else if (room.width >= WIDE_SCREEN) scale = Math.max(LEAST_WIDE_SCALE, across);
+    if (whole < 1 && room.width >= WIDE_SCREEN) scale = Math.max(LEAST_WIDE_SCALE, Math.min(1, across));
     const least = Math.min(whole, scale);
     return [Math.max(least, scale * STEP ** this.steps), least];
   }

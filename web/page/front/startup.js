@@ -101,11 +101,22 @@ function setUp() {
   Object.assign(pictures, title.pictures);
   front.showTitle();
   performance.mark('pomrin-title-drawn');
-  // The game starts once the frame that painted the title is over.
-  const painted = new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(() => {
-    performance.mark('pomrin-title-painted');
-    setTimeout(resolve);
-  })));
+  // The game is made ready once the browser has shown the title, so that
+  // nothing competes with that first paint; or soon after, where no paint is
+  // reported (a page opened out of sight).
+  const painted = new Promise((resolve) => {
+    const shown = () => {
+      performance.mark('pomrin-title-painted');
+      setTimeout(resolve);
+    };
+    const late = setTimeout(shown, 1000);
+    new PerformanceObserver((entries, observer) => {
+      if (!entries.getEntriesByName('first-contentful-paint').length) return;
+      observer.disconnect();
+      clearTimeout(late);
+      shown();
+    }).observe({ type: 'paint', buffered: true });
+  });
   front.ready = startGame(front, painted);
   front.ready.then(() => {
     window.pomrin = {
