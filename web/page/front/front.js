@@ -33,10 +33,16 @@ class Front {
     this.extent.className = 'extent';
     root.prepend(this.extent);
     this.shownSize = '';
+    this.layout = '';
+    this.room = null;  // the scene's room inside its scroll bars, as last observed
     this.dialog = document.querySelector('dialog.msgbox');
     this.ended = root.querySelector('.ended');
     root.querySelector('.restart').addEventListener('click', () => this.start());
-    window.addEventListener('resize', () => this.fit());
+    new ResizeObserver(([entry]) => {
+      const [box] = entry.contentBoxSize;
+      this.room = { width: box.inlineSize, height: box.blockSize };
+      this.fit();
+    }).observe(root);
   }
 
   start() {
@@ -102,7 +108,7 @@ class Front {
     }
     if (!width) return [1, 1];
     const across = (room.width - 2 * MARGIN) / width;
-    const whole = Math.min(across, (room.height - 2 * MARGIN) / height);
+    const whole = Math.max(0.1, Math.min(across, (room.height - 2 * MARGIN) / height));
     let scale = 1;
     if (whole < 1 && room.width >= WIDE_SCREEN) scale = Math.max(LEAST_WIDE_SCALE, Math.min(1, across));
     const least = Math.min(whole, scale);
@@ -122,44 +128,48 @@ class Front {
   }
 
   // The scene, scaled (see scaleFor), centred in the room it has, and
-  // scrolling where it is larger.
+  // scrolling where it is larger. Nothing on the page is measured again
+  // while the windows, the room and the scale stay as they were.
   fit() {
+    const scene = this.root;
     let width = 0, height = 0;
     for (const win of this.windows.values()) {
       if (win.el.hidden) continue;
       // The window's size is fixed: read once, not at every event.
-      if (!win.size) win.size = [win.el.offsetWidth, win.el.offsetHeight];
-      const [w, h] = win.size;
-      width = Math.max(width, w);
-      height = Math.max(height, h);
-      win.el.style.left = -Math.round(w / 2) + 'px';
-      win.el.style.top = -Math.round(h / 2) + 'px';
+      if (!win.size) {
+        win.size = [win.el.offsetWidth, win.el.offsetHeight];
+        win.el.style.left = -Math.round(win.size[0] / 2) + 'px';
+        win.el.style.top = -Math.round(win.size[1] / 2) + 'px';
+      }
+      width = Math.max(width, win.size[0]);
+      height = Math.max(height, win.size[1]);
     }
-    // A scroll bar that comes or goes changes the room: fitted again then.
-    for (let pass = 0; pass < 3; ++pass) {
-      const room = { width: this.root.clientWidth, height: this.root.clientHeight };
-      const [scale, least] = this.scaleFor(width, height, room);
-      this.leastScale = least;
-      let wide = Math.ceil(width * scale) + 2 * MARGIN, high = Math.ceil(height * scale) + 2 * MARGIN;
-      if (wide <= room.width + 1) wide = room.width;
-      if (high <= room.height + 1) high = room.height;
+    const room = this.room || { width: scene.clientWidth, height: scene.clientHeight };
+    const [scale, least] = this.scaleFor(width, height, room);
+    this.leastScale = least;
+    let wide = Math.ceil(width * scale) + 2 * MARGIN, high = Math.ceil(height * scale) + 2 * MARGIN;
+    if (wide <= room.width + 1) wide = room.width;
+    if (high <= room.height + 1) high = room.height;
+    const shown = `${width}x${height}`;
+    const layout = `${shown} ${scale} ${wide}x${high}`;
+    if (layout !== this.layout) {
+      // Other windows are shown from their top left corner; the same ones,
+      // scaled again, keep the same point in the middle of the room.
+      const middle = shown === this.shownSize && [(scene.scrollLeft + room.width / 2) / scene.scrollWidth,
+        (scene.scrollTop + room.height / 2) / scene.scrollHeight];
+      this.layout = layout;
+      this.shownSize = shown;
       this.extent.style.width = wide + 'px';
       this.extent.style.height = high + 'px';
-      const transform = scale === 1 ? '' : `scale(${scale})`;
-      if (this.stage.style.transform !== transform) this.stage.style.transform = transform;
+      this.stage.style.transform = scale === 1 ? '' : `scale(${scale})`;
       this.stage.style.left = Math.round(wide / 2) + 'px';
       this.stage.style.top = Math.round(high / 2) + 'px';
       this.stage.dataset.scale = String(scale);
       this.scale = scale;
       // Message boxes are drawn at the scene's scale.
       document.documentElement.style.setProperty('--scale', String(scale));
-      if (this.root.clientWidth === room.width && this.root.clientHeight === room.height) break;
-    }
-    // A scene of another size is shown from its top left corner.
-    const shown = `${width}x${height}@${this.scale}`;
-    if (shown !== this.shownSize) {
-      this.shownSize = shown;
-      this.root.scrollTo(0, 0);
+      if (middle) scene.scrollTo(middle[0] * wide - room.width / 2, middle[1] * high - room.height / 2);
+      else scene.scrollTo(0, 0);
     }
     if (this.onScale) this.onScale({ larger: this.steps < MOST_STEPS, smaller: this.scale > this.leastScale + 1e-9 });
   }
