@@ -15,13 +15,13 @@ const site = path.resolve(process.env.POMRIN_SITE || path.join(here, '../../buil
 describe('the hosted site', () => {
   let server, browser, page;
   const failed = [];
-  const console = [];
+  const logged = [];
   before(async () => {
     server = await serve(site);
     browser = await launch();
     page = await browser.newPage();
-    page.on('console', (message) => console.push(`${message.type()}: ${message.text()}`));
-    page.on('pageerror', (error) => console.push(error.message));
+    page.on('console', (message) => logged.push(`${message.type()}: ${message.text()}`));
+    page.on('pageerror', (error) => logged.push(error.message));
     page.on('requestfailed', (request) => failed.push(request.url()));
     page.on('response', (response) => { if (response.status() >= 400) failed.push(`${response.status()} ${response.url()}`); });
     await page.setViewport({ width: 1280, height: 800 });
@@ -46,7 +46,7 @@ describe('the hosted site', () => {
     assert.equal(manifest.display, 'standalone');
     assert.ok(manifest.icons.some((icon) => icon.sizes === '512x512' && icon.type === 'image/png'));
     assert.deepEqual(failed, []);
-    assert.deepEqual(console, []);
+    assert.deepEqual(logged, []);
     // The page itself carries only the title: the rest comes as files after it.
     for (const file of ['/pomrin_module.wasm', '/pomrin_module.js', '/pictures.json', '/PomrinGothic.woff2'])
       assert.ok(server.requests.includes(file), `${file} was not fetched`);
@@ -67,6 +67,6 @@ describe('the hosted site', () => {
     } finally {
       await page.setOfflineMode(false);
     }
-    assert.deepEqual(console, []);
+    assert.deepEqual(logged, []);
   });
 });
