@@ -23,6 +23,7 @@ import io
 import json
 import pathlib
 import re
+import shutil
 import subprocess
 import urllib.parse
 
@@ -195,8 +196,10 @@ ICON_SIZES = (192, 512)
 
 def write_site(site, root, page_for, game, licence):
     """The folder to host: the page, the files it fetches, the manifest,
-    the icons and the service worker."""
-    site.mkdir(parents=True, exist_ok=True)
+    the icons and the service worker; nothing else, as the worker keeps
+    every file there."""
+    shutil.rmtree(site, ignore_errors=True)
+    site.mkdir(parents=True)
     files = {
         "module": "pomrin_module.js",
         "wasm": "pomrin_module.wasm",
