@@ -9,7 +9,7 @@
 #include <QKeyEvent>
 #include <cstdio>
 
-#include "app/screens.h"
+#include "game/screens.h"
 #include "qt/form_window.h"
 #include "qt/look.h"
 

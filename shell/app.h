@@ -40,6 +40,7 @@ public:
     // again when it would leave the player without a window.
     void SetEntry(std::string name) { entry_ = std::move(name); }
     void SetHub(std::string name) { hub_ = std::move(name); }
+    const std::string& HubName() const { return hub_; }
 
     // The screen by name, created (and initialized) at its first reference.
     Form& Screen(std::string_view name);

@@ -9,7 +9,7 @@
 #include <memory>
 #include <sstream>
 
-#include "app/screens.h"
+#include "game/screens.h"
 #include "qt/edit_box.h"
 #include "qt/text_box.h"
 #include "tests/window_harness.h"
