@@ -1,6 +1,6 @@
 #pragma once
 #include "links/hub.h"
-#include "shell/campaign.h"
+#include "campaign/campaign.h"
 
 namespace pomrin {
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "game/screens.h"
-#include "shell/campaign.h"
+#include "campaign/campaign.h"
 #include "story/date_screens.h"
 
 namespace pomrin {
@@ -57,7 +57,7 @@ std::string ReadSource(const fs::path& path) {
 
 std::vector<fs::path> GameSources() {
     std::vector<fs::path> files;
-    for (const char* folder : {"shell", "title", "chapter1", "chapter2", "minigames", "story"})
+    for (const char* folder : {"shell", "campaign", "title", "chapter1", "chapter2", "minigames", "story"})
         for (const auto& entry : fs::directory_iterator(fs::path(POMRIN_SOURCE_DIR) / folder))
             if (entry.path().extension() == ".cpp") files.push_back(entry.path());
     return files;

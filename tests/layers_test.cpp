@@ -19,6 +19,7 @@ const std::map<std::string, int>& Layers() {
     static const std::map<std::string, int> layers = {
         {"shell", 0},                                      // the forms run time
         {"links", 1},                                      // how screens talk to each other
+        {"campaign", 1},                                   // the calendar both chapters run on
         {"title", 2}, {"chapter1", 2}, {"chapter2", 2},    // the screens
         {"story", 2}, {"minigames", 2},
         {"script", 2},                                     // the replay runner, on the run time alone

@@ -1,4 +1,4 @@
-#include "shell/campaign.h"
+#include "campaign/campaign.h"
 
 #include "shell/numtext.h"
 #include "shell/random_source.h"
