@@ -32,7 +32,7 @@ QString ButtonText(const std::string& caption) { return ToQString(caption).repla
 
 }  // namespace
 
-FormWindow::FormWindow(Form& form, PictureCache& pictures, ClickHandler onClick, CloseHandler onClose)
+FormWindow::FormWindow(Form& form, PicturePainter& pictures, ClickHandler onClick, CloseHandler onClose)
     : form_(form), pictures_(pictures), onClick_(std::move(onClick)), onClose_(std::move(onClose)) {
     const FormDesign& design = form.Design();
     setObjectName(design.name);

@@ -173,7 +173,7 @@ private:
     bool syncing_ = false;
     std::string snapFile_;
     qt::WindowPlacement placement_;
-    qt::PictureCache pictures_;  // outlives the windows that paint with it
+    qt::PicturePainter pictures_;  // outlives the windows that paint with it
     std::map<Form*, std::unique_ptr<FormWindow>> windows_;
 };
 

@@ -67,7 +67,7 @@ protected:
 
     QApplication application;
     App app;
-    qt::PictureCache pictures;
+    qt::PicturePainter pictures;
     std::vector<std::unique_ptr<qt::FormWindow>> windows;
 };
 
