@@ -39,7 +39,7 @@ FACES = [
 ]
 LICENCE = pathlib.Path("/usr/share/doc/fonts-ipafont-gothic/copyright")
 # Where the game's texts are: every screen, the run time and the page.
-TEXT_FOLDERS = ["shell", "chapter1", "chapter2", "minigames", "story", "web/page"]
+TEXT_FOLDERS = ["shell", "campaign", "title", "chapter1", "chapter2", "minigames", "story", "web/page"]
 # The characters FreeType's automatic hinting measures a whole face by (the
 # standard characters and blue zones of its CJK and Latin scripts). A cut of
 # a face keeps those the whole face has, so its glyphs come out hinted, and
