@@ -415,8 +415,11 @@ void EditBox::inputMethodEvent(QInputMethodEvent* event) {
 }
 
 QVariant EditBox::inputMethodQuery(Qt::InputMethodQuery query) const {
-    const int from = std::max(0, edit_.Caret() - kSurrounding);
-    const int to = std::min(edit_.Size(), edit_.Caret() + kSurrounding);
+    int from = std::max(0, edit_.Caret() - kSurrounding);
+    int to = std::min(edit_.Size(), edit_.Caret() + kSurrounding);
+    // A surrogate pair at either end is taken whole.
+    if (from > 0 && Text().at(from).isLowSurrogate()) --from;
+    if (to < edit_.Size() && Text().at(to).isLowSurrogate()) ++to;
     switch (query) {
         case Qt::ImEnabled: return isEnabled();
         case Qt::ImCursorRectangle: return CaretRect();

@@ -1,9 +1,12 @@
 #include "qt/form_window.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
-#include <malloc.h>
+#if defined(__GLIBC__)
+#include <malloc.h>  // malloc_trim, glibc's own
+#endif
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -30,7 +33,7 @@ QString ButtonText(const std::string& caption) { return ToQString(caption).repla
 
 }  // namespace
 
-FormWindow::FormWindow(Form& form, PictureCache& pictures, ClickHandler onClick, CloseHandler onClose)
+FormWindow::FormWindow(Form& form, PicturePainter& pictures, ClickHandler onClick, CloseHandler onClose)
     : form_(form), pictures_(pictures), onClick_(std::move(onClick)), onClose_(std::move(onClose)) {
     const FormDesign& design = form.Design();
     setObjectName(design.name);
@@ -116,7 +119,7 @@ void FormWindow::Connect(QWidget* widget, std::size_t position) {
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         connect(button, &QAbstractButton::clicked, this, [this, position] { onClick_(form_, position); });
     } else if (form_.Design().controls[position].kind == Kind::TextBox) {
-        OnEdited(widget, [this, position] {
+        OnEdited(*static_cast<EditBox*>(widget), [this, position] {
             if (syncing_ || std::find(edited_.begin(), edited_.end(), position) != edited_.end()) return;
             edited_.push_back(position);
         });
@@ -140,7 +143,7 @@ QWidget* FormWindow::WidgetFor(const Control& control) const {
 void FormWindow::TakeEdits(const std::function<void(Control&)>& told) {
     for (const std::size_t position : std::exchange(edited_, {})) {
         if (Control* c = Model(position)) {
-            c->Text = TextOf(widgets_[position]);
+            c->Text = TextOf(*static_cast<EditBox*>(widgets_[position]));
             if (told) told(*c);
         }
     }
@@ -171,9 +174,11 @@ void FormWindow::SyncFromModel() {
                 box->setChecked(c.Value != 0);
                 break;
             }
-            case Kind::TextBox:
-                if (TextOf(w) != c.Text) ShowText(w, c.Text);
+            case Kind::TextBox: {
+                auto& box = *static_cast<EditBox*>(w);
+                if (TextOf(box) != c.Text) ShowText(box, c.Text);
                 break;
+            }
             case Kind::ListBox: {
                 auto* list = static_cast<QListWidget*>(w);
                 QStringList items;
@@ -206,10 +211,12 @@ void FormWindow::SyncFromModel() {
 void FormWindow::ReleaseWhileHidden() {
     // A hidden screen may stay hidden for the rest of the chapter (a
     // minigame, the title): give back its window and backing store, which
-    // showing it again makes anew, and return the freed pages to the
-    // system, so that what the game holds is what its visible windows need.
+    // showing it again makes anew, and (glibc can) return the freed pages to
+    // the system, so that what the game holds is what its visible windows need.
     destroy();
+#if defined(__GLIBC__)
     malloc_trim(0);
+#endif
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

@@ -1,5 +1,9 @@
 #include "story/date_screens.h"
-#include "chapter2/form3.h"
+
+#include <algorithm>
+
+#include "links/openers.h"
+#include "shell/app.h"
 
 namespace pomrin {
 
@@ -59,8 +63,25 @@ const FormDesign& Form6Design() {
     return design;
 }
 
-// "デート終了" closes the date and brings the second-year screen forward.
-Form5::Form5(App& app) : StoryScreen(app, Form5Design(), Form3::kName) {}
-Form6::Form6(App& app) : StoryScreen(app, Form6Design(), Form3::kName) {}
+DateScreen::DateScreen(App& app, const FormDesign& design, int portraits)
+    : StoryScreen(app, design), portraits_(portraits) {}
+
+void DateScreen::Open(std::initializer_list<int> portraits, std::span<const std::string_view> story) {
+    for (int p = 1; p <= portraits_; ++p)
+        C("Picture1", p).Visible = std::find(portraits.begin(), portraits.end(), p) != portraits.end();
+    Tell(story);
+    Show();
+}
+
+// "デート終了" closes the date and brings the hub forward.
+Form5::Form5(App& app) : DateScreen(app, Form5Design(), 4) {}
+Form6::Form6(App& app) : DateScreen(app, Form6Design(), 3) {}
+
+void OpenDate(App& app, DateWindow window, std::initializer_list<int> portraits,
+              std::span<const std::string_view> story) {
+    DateScreen& date = window == DateWindow::First ? static_cast<DateScreen&>(app.Screen<Form5>())
+                                                   : app.Screen<Form6>();
+    date.Open(portraits, story);
+}
 
 }  // namespace pomrin

@@ -1,8 +1,9 @@
 #include "story/novel_pages.h"
-#include "shell/fonts.h"
 
+#include "links/openers.h"
+#include "shell/app.h"
+#include "shell/fonts.h"
 #include "story/novel_text.h"
-#include "chapter2/form3.h"
 
 namespace pomrin {
 
@@ -82,10 +83,15 @@ const FormDesign& Form22Design() {
 // Each page's button leads on: 20 to 21, 21 to 22, 22 back to the chapter.
 Form20::Form20(App& app) : StoryScreen(app, Form20Design(), Form21::kName) {}
 Form21::Form21(App& app) : StoryScreen(app, Form21Design(), Form22::kName) {}
-Form22::Form22(App& app) : StoryScreen(app, Form22Design(), Form3::kName) {}
+Form22::Form22(App& app) : StoryScreen(app, Form22Design()) {}
 
 void Form20::Load() { Tell(story::kNovelPage1); }
 void Form21::Load() { Tell(story::kNovelPage2); }
 void Form22::Load() { Tell(story::kNovelPage3); }
+
+void OpenNovel(App& app, Form& leaving) {
+    leaving.Hide();
+    app.Screen<Form20>().Show();
+}
 
 }  // namespace pomrin

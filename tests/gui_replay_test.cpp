@@ -43,10 +43,8 @@ TEST(Windows, WidgetsAreNamedAndPlacedAsDesigned) {
 }  // namespace pomrin::testing
 
 int main(int argc, char** argv) {
-    // The windows are real, the screen is not (unless a test of the
-    // accessibility bus asks for its X server).
-    qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsSet("POMRIN_TEST_PLATFORM") ? qgetenv("POMRIN_TEST_PLATFORM")
-                                                                                  : QByteArray("offscreen"));
+    // The windows are real, the screen is not (a test that needs X says so).
+    qputenv("QT_QPA_PLATFORM", qEnvironmentVariable("POMRIN_TEST_PLATFORM", QStringLiteral("offscreen")).toUtf8());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

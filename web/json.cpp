@@ -1,5 +1,6 @@
 #include "web/json.h"
 
+#include "shell/accessible_name.h"
 #include "shell/control.h"
 
 #include <cmath>
@@ -95,6 +96,7 @@ std::string DesignJson(const FormDesign& design) {
     static constexpr std::string_view kAligns[] = {"left", "center", "right"};
     std::vector<std::string> controls;
     for (const ControlDesign& c : design.controls) {
+        const AccessibleRole role = AccessibleRoleOf(design, c);
         controls.push_back(Object({{"kind", Quote(kKinds[static_cast<int>(c.kind)])},
                                    {"name", Quote(FullName(c.name, c.index))},
                                    {"left", std::to_string(Px(c.left))},
@@ -112,7 +114,9 @@ std::string DesignJson(const FormDesign& design) {
                                    {"picture", Picture(c.picture)},
                                    {"disabledPicture", Picture(c.disabledPicture)},
                                    {"lineWidth", std::to_string(c.lineWidth)},
-                                   {"drawnOnContainer", Bool(DrawnOnContainer(c.kind))}}));
+                                   {"drawnOnContainer", Bool(DrawnOnContainer(c.kind))},
+                                   {"hidden", Bool(role.hidden)},
+                                   {"accessibleName", role.namedByCaption ? "null" : Quote(role.name)}}));
     }
     return Object({{"name", Quote(design.name)},
                    {"caption", Quote(design.caption)},

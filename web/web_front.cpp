@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/screens.h"
+#include "game/screens.h"
 #include "script/recorder.h"
 #include "script/runner.h"
 #include "shell/typed_text.h"

@@ -15,11 +15,13 @@ function contrast(a, b) {
   return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05);
 }
 
-// A grey caption for a disabled control: plainly paler, yet readable.
+// A grey caption for a disabled control: plainly paler, yet readable at
+// 4.5:1 where the strokes are painted (thin strokes paint lighter than
+// their colour), as the desktop draws it.
 function disabledCaption(face) {
   const light = luminance(face) > 0.18;
   let grey = light ? 160 : 96;
-  while (contrast(hex([grey, grey, grey]), face) < 3.8 && grey > 0 && grey < 255) grey += light ? -4 : 4;
+  while (contrast(hex([grey, grey, grey]), face) < 5.4 && grey > 0 && grey < 255) grey += light ? -4 : 4;
   return hex([grey, grey, grey]);
 }
 

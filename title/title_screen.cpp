@@ -1,9 +1,8 @@
-#include "shell/title_screen.h"
+#include "title/title_screen.h"
 
+#include "links/openers.h"
 #include "shell/fonts.h"
 #include "shell/module1.h"
-#include "chapter1/form2.h"
-#include "chapter2/form3.h"
 
 namespace pomrin {
 
@@ -63,12 +62,12 @@ void Form1::Initialize() { Shared().MocoPoint = 0; }
 
 void Form1::Command1_Click() {
     Unload();
-    Screen<Form2>().Show();
+    OpenFirstYear(app_);
 }
 
 void Form1::Command2_Click() {
     Unload();
-    Screen<Form3>().Show();
+    OpenSecondYear(app_);
 }
 
 }  // namespace pomrin
