@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/screens.h"
+#include "game/screens.h"
 #include "qt/edit_box.h"
 #include "qt/form_window.h"
 #include "qt/look.h"
@@ -113,7 +113,7 @@ TEST_F(AccessibilityTest, EveryControlOfEveryScreenReadsAsDesigned) {
     std::set<std::string> checked;
     App app;
     RegisterScreens(app);
-    qt::PictureCache pictures;
+    qt::PicturePainter pictures;
     for (const std::string& screen : app.ScreenNames()) {
         Form& form = app.Screen(screen);
         const FormDesign& design = form.Design();
@@ -193,7 +193,7 @@ int MarkedPixels(QWidget* widget, QWidget* elsewhere) {
 TEST_F(AccessibilityTest, FocusMarksStandOutThreeToOne) {
     App app;
     RegisterScreens(app);
-    qt::PictureCache pictures;
+    qt::PicturePainter pictures;
     std::set<std::string> kinds;
     for (const std::string& screen : app.ScreenNames()) {
         Form& form = app.Screen(screen);
