@@ -29,7 +29,13 @@ std::optional<std::uint64_t> WholeNumber(const QString& text) {
     return value;
 }
 
-std::string Mistake(const QString& reason) { return reason.toStdString(); }
+// The arguments are read byte for byte, one Latin-1 character each, so that
+// a file name and a mistake quoting an argument give back the very bytes
+// given, whether the locale's encoding can hold them or not.
+QString FromBytes(const char* argument) { return QString::fromLatin1(argument); }
+std::string ToBytes(const QString& text) { return text.toLatin1().toStdString(); }
+
+std::string Mistake(const QString& reason) { return ToBytes(reason); }
 
 }  // namespace
 
@@ -49,7 +55,7 @@ CommandLine ReadCommandLine(int argc, char** argv) {
     QCommandLineParser parser;
     parser.addOptions(options);
     QStringList arguments;
-    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    for (int i = 0; i < argc; ++i) arguments << FromBytes(argv[i]);
 
     CommandLine line;
     if (!parser.parse(arguments)) {
@@ -76,8 +82,8 @@ CommandLine ReadCommandLine(int argc, char** argv) {
     line.help = parser.isSet(help);
     line.version = parser.isSet(version);
     line.gui = parser.isSet(gui);
-    if (parser.isSet(script)) line.script = parser.value(script).toLocal8Bit().toStdString();
-    if (parser.isSet(record)) line.record = parser.value(record).toLocal8Bit().toStdString();
+    if (parser.isSet(script)) line.script = ToBytes(parser.value(script));
+    if (parser.isSet(record)) line.record = ToBytes(parser.value(record));
     for (const QCommandLineOption* option : {&script, &record})
         if (parser.isSet(*option) && parser.value(*option).isEmpty()) {
             line.error = Mistake(QStringLiteral("%1 needs a file").arg(Dashed(option->names().first())));

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "app/command_line.h"
-#include "app/screens.h"
+#include "game/screens.h"
 #include "qt/front.h"
 #include "script/recorder.h"
 #include "script/runner.h"

@@ -10,7 +10,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/screens.h"
+#include "game/screens.h"
 #include "qt/front.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <QKeyEvent>
 #include <cstdio>
 
-#include "app/screens.h"
+#include "game/screens.h"
 #include "qt/form_window.h"
 #include "qt/look.h"
 
@@ -41,7 +41,7 @@ double TypeInto(const char* screen, const char* box, int keys) {
     Form& form = app.Screen(screen);
     form.C(box).Text.clear();
     form.Show();
-    qt::PictureCache pictures;
+    qt::PicturePainter pictures;
     qt::FormWindow window(form, pictures, [](Form&, std::size_t) {}, [](Form&) {});
     window.SyncFromModel();
     window.show();

@@ -1,5 +1,7 @@
 #include "chapter1/form2.h"
 
+#include "links/openers.h"
+#include "shell/app.h"
 #include "shell/numtext.h"
 
 namespace pomrin {
@@ -82,5 +84,7 @@ void Form2::Speak(const char* who, const char* says) {
     C("Text1").Text = who;
     C("Text2").Text = says;
 }
+
+void OpenFirstYear(App& app) { app.Screen<Form2>().Show(); }
 
 }  // namespace pomrin

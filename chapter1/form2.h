@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "shell/campaign.h"
+#include "campaign/campaign.h"
 
 namespace pomrin {
 

@@ -5,10 +5,10 @@
 #include <array>
 #include <vector>
 
+#include "links/openers.h"
 #include "shell/module1.h"
 #include "shell/numtext.h"
 #include "shell/random_source.h"
-#include "story/story_screen.h"
 
 namespace pomrin {
 namespace {
@@ -135,11 +135,12 @@ void Form3::WeekendDayBegun() {
     PrizeCount = 7;
 }
 
-void Form3::OpenDate(StoryScreen& date, int portraits, std::initializer_list<int> shown,
-                     std::span<const std::string_view> story) {
-    for (int p = 1; p <= portraits; ++p) date.C("Picture1", p).Visible = std::find(shown.begin(), shown.end(), p) != shown.end();
-    date.Tell(story);
-    date.Show();
+void Form3::PointsWon(Int16 points) {
+    Int16 sum = Int16::Floor(Points().Number());
+    sum += points;
+    Points().Caption = FormatInt(sum);
 }
+
+void OpenSecondYear(App& app) { app.Screen<Form3>().Show(); }
 
 }  // namespace pomrin

@@ -1,21 +1,21 @@
 #pragma once
-#include <initializer_list>
-#include <span>
-#include <string>
-#include <string_view>
-
-#include "shell/campaign.h"
-#include "story/story_screen.h"
+#include "links/hub.h"
+#include "campaign/campaign.h"
 
 namespace pomrin {
 
 // The second-year chapter: the hub of the game. A calendar of 168 days,
 // weekday training, weekend activities and the month's events, which open
-// the minigames and the story screens.
-class Form3 : public CampaignScreen {
+// the minigames and the story screens. The minigames report back to it.
+class Form3 : public CampaignScreen, public Hub {
 public:
     static constexpr const char* kName = "Form3";
     explicit Form3(App& app);
+
+    void PointsWon(Int16 points) override;
+    void TicketWon() override { C("Label11").Visible = true; }
+    void BowlWon() override { C("Label14").Visible = true; }
+    void Return() override { Show(); }
 
 protected:
     void Initialize() override;
@@ -52,11 +52,6 @@ private:
     void AmusementPark();
     void TrainingCamp();
     void TanningSalon();
-
-    // Fills a date screen: the named portraits shown and every other one
-    // hidden, the story appended piece by piece, then the screen shown.
-    void OpenDate(StoryScreen& date, int portraits, std::initializer_list<int> shown,
-                  std::span<const std::string_view> story);
 
     Control& Ability(int i) { return C("Label1", i); }
     Control& Affection(int partner) { return C("Label4", partner); }

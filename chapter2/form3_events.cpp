@@ -7,14 +7,10 @@
 #include <array>
 
 #include "chapter2/stories.h"
+#include "links/openers.h"
 #include "shell/module1.h"
 #include "shell/numtext.h"
 #include "shell/random_source.h"
-#include "minigames/form4.h"
-#include "minigames/form7.h"
-#include "minigames/form9.h"
-#include "minigames/mocoque2.h"
-#include "story/date_screens.h"
 
 namespace pomrin {
 namespace {
@@ -81,7 +77,7 @@ void Form3::Exam() {
 void Form3::Date(int partner) {
     Affection(partner).Add(2);
     if (Affection(partner).Number() > kLongDateAffection)
-        OpenDate(Screen<Form5>(), 4, {partner}, kLongDates.at(static_cast<std::size_t>(partner - 1)));
+        OpenDate(app_, DateWindow::First, {partner}, kLongDates.at(static_cast<std::size_t>(partner - 1)));
     else
         ShortDate(partner);
 }
@@ -102,10 +98,7 @@ void Form3::ExploreRuins() {
         return;
     }
     MsgBox("放課後、学校裏の廃墟ビルに忍び込んだ。そこに一台のTVゲームがあった！今月中にクリアだぁ！");
-    Form7& battle = Screen<Form7>();
-    battle.C("Label1").Caption = "65";
-    Hide();
-    battle.Show();
+    OpenBallBattle(app_, *this);
 }
 
 // ラツミ's request: the roulette quest, which gives the ticket; once the
@@ -116,10 +109,7 @@ void Form3::RatsumiRequest() {
         return;
     }
     MsgBox("ラツミさんから、早急に家に来て欲しいと連絡があった。今月で、このゲームを必ずクリアしてと！");
-    Form4& quest = Screen<Form4>();
-    quest.C("Label3").Caption = "65";
-    Hide();
-    quest.Show();
+    OpenRouletteQuest(app_, *this);
 }
 
 void Form3::Visit() {
@@ -129,20 +119,12 @@ void Form3::Visit() {
 
 void Form3::AmusementPark() {
     MsgBox("遊園地へ来るようにラツミから、連絡があった。");
-    OpenDate(Screen<Form5>(), 4, {2, 4}, chapter2::kParkStory);
+    OpenDate(app_, DateWindow::First, {2, 4}, chapter2::kParkStory);
 }
 
-// The ghost test opens with its path cleared: no ghost, no fright lines
-// above the walker, no steps and no banner.
 void Form3::TrainingCamp() {
     MsgBox("合宿に行った。そして夜に、肝試しをやるはめに！");
-    Mocoque2& walk = Screen<Mocoque2>();
-    walk.C("Image1", 1).Visible = false;
-    walk.C("Image2", 1).Visible = false;
-    for (int step = 1; step <= 5; ++step) walk.C("Label3", step).Visible = false;
-    walk.C("Label4").Visible = false;
-    Hide();
-    walk.Show();
+    OpenGhostTest(app_, *this);
 }
 
 // Once a chapter: the abilities, weighted, join the point count, and the
@@ -164,10 +146,7 @@ void Form3::TanningSalon() {
     MsgBox("運の値のレートは3倍なので" + FormatInt(luck) + "です（この値を加算）");
     Points().SetNumber(IntPart(Points().Number()) + half + whole + luck);
     Shared().MocoPoint = Int16::RoundHalfEven(Points().Number());
-    Form9& battle = Screen<Form9>();
-    battle.C("Label5").Caption = FormatInt(Shared().MocoPoint);
-    Hide();
-    battle.Show();
+    OpenDelinquentBattle(app_, *this, Shared().MocoPoint);
 }
 
 }  // namespace pomrin

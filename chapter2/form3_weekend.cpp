@@ -6,10 +6,9 @@
 #include <vector>
 
 #include "chapter2/stories.h"
+#include "links/openers.h"
 #include "shell/module1.h"
 #include "shell/random_source.h"
-#include "story/date_screens.h"
-#include "story/novel_pages.h"
 
 namespace pomrin {
 namespace {
@@ -135,10 +134,10 @@ void Form3::Leisure(int activity) {
 void Form3::WeekendDate(int index) {
     if (index == 0) {
         MsgBox("和歌さんとデートだ");
-        OpenDate(Screen<Form6>(), 3, {3}, chapter2::kMomijiStory);
+        OpenDate(app_, DateWindow::Second, {3}, chapter2::kMomijiStory);
     } else {
         MsgBox("ラツミさんとデートだ");
-        OpenDate(Screen<Form6>(), 3, {2}, chapter2::kLighthouseStory);
+        OpenDate(app_, DateWindow::Second, {2}, chapter2::kLighthouseStory);
     }
 }
 
@@ -148,8 +147,7 @@ void Form3::PrizeDraw() {
         PrizeCount += 1;
         return;
     }
-    Hide();
-    Screen<Form20>().Show();
+    OpenNovel(app_, *this);
 }
 
 }  // namespace pomrin

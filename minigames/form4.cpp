@@ -5,9 +5,10 @@
 
 #include <span>
 
+#include "links/hub.h"
+#include "links/openers.h"
 #include "shell/numtext.h"
 #include "shell/random_source.h"
-#include "chapter2/form3.h"
 
 namespace pomrin {
 namespace {
@@ -54,6 +55,13 @@ Form4::Form4(App& app) : Form(app, Form4Design(), Handlers()) {
 // launcher's write), and a reopening after the won quest unloaded it, which
 // only a restarted chapter can bring.
 void Form4::Load() { Creation(); }
+
+// The quest opens with the hero's hit points shown at their start.
+void Form4::OpenFrom(Form& leaving) {
+    C("Label3").Caption = FormatInt(kHeroHP);
+    leaving.Hide();
+    Show();
+}
 
 void Form4::Creation() {
     EnemyHP = kEnemyHP;
@@ -124,10 +132,10 @@ void Form4::Attack_E() {
 void Form4::Judge() {
     if (AllTitlesWon()) {
         C("Label14").Visible = true;
-        Screen<Form3>().C("Label11").Visible = true;
+        HubOf(app_).TicketWon();
         MsgBox("なんとぉぅ！「茂古の券」を手に入れました！モコクエ2クリアです！");
         Unload();
-        Screen<Form3>().Show();
+        HubOf(app_).Return();
         StopThisClick();
     }
     if (EnemyHP <= 0) {
@@ -149,7 +157,7 @@ void Form4::Judge() {
         HeroPower = kHeroPower;
         MsgBox("勇者ダンピコは倒れた!!! ゲームオーバー！ 「ポムリン学園」へ戻る！（エンブレムは保持）");
         Hide();
-        Screen<Form3>().Show();
+        HubOf(app_).Return();
     } else {
         if (HeroHP < kCheerBelow) C("Label6").Caption = "ナギサが応援中!「モコウクエスト」も、面白いよ！！！";
         if (EnemyHP < kCheerBelow) C("Label5").Caption = "世界を半分やるから許してくれ";
@@ -225,5 +233,7 @@ void Form4::Hyper_Mode() {
     Change_Image();
     StoneCount = 0;
 }
+
+void OpenRouletteQuest(App& app, Form& leaving) { app.Screen<Form4>().OpenFrom(leaving); }
 
 }  // namespace pomrin

@@ -16,6 +16,9 @@ public:
     static constexpr const char* kName = "Form4";
     explicit Form4(App& app);
 
+    // Shows the quest in the place of the screen that opens it.
+    void OpenFrom(Form& leaving);
+
     // The window's close box only hides the quest: every value stays.
     void CloseBox() override { Hide(); }
 

@@ -77,7 +77,8 @@ const FormDesign& Form4Design() {
         .controls = {
             // The enemy ぷにるん and its values.
             {.kind = Kind::Image, .name = "Image2",
-             .left = 5160, .top = 120, .width = 1785, .height = 1680, .picture = ":/delinquent.svg"},
+             .left = 5160, .top = 120, .width = 1785, .height = 1680, .picture = ":/delinquent.svg",
+             .accessibleName = "ぷにるん"},
             {.kind = Kind::Label, .name = "Label9", .index = 1, .caption = "僕、ぷにるん！！！",
              .left = 5280, .top = 1800, .width = 1935, .height = 375, .font = kMincho12Bold},
             Value("Label1", "L1", 4440, 120),
@@ -100,7 +101,8 @@ const FormDesign& Form4Design() {
              .border = true},
             // The hero 勇者ピヨダン and his values.
             {.kind = Kind::Image, .name = "Image3",
-             .left = 1560, .top = 3120, .width = 1740, .height = 1620, .picture = ":/quest_hero.svg"},
+             .left = 1560, .top = 3120, .width = 1740, .height = 1620, .picture = ":/quest_hero.svg",
+             .labelledBy = {"Label9", 0}},
             {.kind = Kind::Label, .name = "Label9", .index = 0, .caption = "勇者ピヨダン",
              .left = 1680, .top = 4800, .width = 1455, .height = 375, .font = kMincho12Bold},
             Value("Label3", "L3", 840, 3000),
@@ -109,14 +111,15 @@ const FormDesign& Form4Design() {
             Heading(4, "攻撃力", 840, 4440),
             // The second monster プニりん.
             {.kind = Kind::Image, .name = "Image1",
-             .left = 120, .top = 5040, .width = 1020, .height = 900, .picture = ":/ghost.svg"},
+             .left = 120, .top = 5040, .width = 1020, .height = 900, .picture = ":/ghost.svg",
+             .accessibleName = "プニりん"},
             {.kind = Kind::Label, .name = "Label17", .caption = "でぃぢゅんちょ！",
              .left = 120, .top = 5880, .width = 1095, .height = 975, .font = kMincho12Bold},
             // Items and the attack.
             {.kind = Kind::CommandButton, .name = "Command4", .caption = "道具（5回まで）",
              .left = 1560, .top = 5280, .width = 1815, .height = 375, .graphical = true},
             {.kind = Kind::ListBox, .name = "List1",
-             .left = 1560, .top = 5640, .width = 1815, .height = 960},
+             .left = 1560, .top = 5640, .width = 1815, .height = 960, .labelledBy = {"Command4"}},
             {.kind = Kind::CommandButton, .name = "Command2", .caption = "攻撃",
              .left = 3720, .top = 5880, .width = 3495, .height = 615, .font = kMincho18Bold, .graphical = true,
              .disabledPicture = kMosaic},

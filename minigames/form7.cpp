@@ -2,9 +2,10 @@
 // the judge after each step, the hero's rage and the defend count's marks.
 #include "minigames/form7.h"
 
+#include "links/hub.h"
+#include "links/openers.h"
 #include "shell/numtext.h"
 #include "shell/random_source.h"
-#include "chapter2/form3.h"
 
 namespace pomrin {
 namespace {
@@ -51,6 +52,13 @@ Form7::Form7(App& app) : Form(app, Form7Design(), Handlers()) {
 
 // Once per run: a later load (after the bowl) keeps the design values.
 void Form7::Initialize() { Ini02(); }
+
+// The battle opens with the hero's hit points shown at their start.
+void Form7::OpenFrom(Form& leaving) {
+    C("Label1").Caption = FormatInt(kHeroHP);
+    leaving.Hide();
+    Show();
+}
 
 void Form7::Ini02() {
     FreshFightValues();
@@ -183,12 +191,12 @@ bool Form7::AllPiecesHeld() {
 // ends the judge, except the lines.
 void Form7::Judge() {
     if (AllPiecesHeld()) {
-        Screen<Form3>().C("Label14").Visible = true;
+        HubOf(app_).BowlWon();
         MsgBox("ボゥルのピースを全てゲットです!　美味しいハンバーグが作れるボウルを手に入れました！");
         // Closed for good; a later step of this click that touches a control
         // loads the screen again, unseen, at its design values.
         Unload();
-        Screen<Form3>().Show();
+        HubOf(app_).Return();
         BattleOver = 1;
         return;
     }
@@ -214,7 +222,7 @@ void Form7::Judge() {
         ResetFight();
         MsgBox("ぷにるんは倒れた! GameOver!");
         Hide();
-        Screen<Form3>().Show();
+        HubOf(app_).Return();
     }
 }
 
@@ -274,5 +282,7 @@ void Form7::Moe() {
         default: return;
     }
 }
+
+void OpenBallBattle(App& app, Form& leaving) { app.Screen<Form7>().OpenFrom(leaving); }
 
 }  // namespace pomrin

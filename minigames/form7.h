@@ -17,6 +17,9 @@ public:
     static constexpr const char* kName = "Form7";
     explicit Form7(App& app);
 
+    // Shows the battle in the place of the screen that opens it.
+    void OpenFrom(Form& leaving);
+
     // The close box only hides the battle: every value stays as it stands,
     // and the chapter's screen comes back.
     void CloseBox() override { Hide(); }

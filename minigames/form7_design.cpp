@@ -78,7 +78,7 @@ const FormDesign& Form7Design() {
             {.kind = Kind::Frame, .name = "Frame1", .caption = "勇者ぷにるん",
              .left = 240, .top = 1920, .width = 2415, .height = 3735, .font = kPGothic10_5Bold, .back = kHeroPanel},
             {.kind = Kind::Image, .name = "Image1", .left = 240, .top = 240, .width = 1920, .height = 1560,
-             .in = {"Frame1"}, .picture = ":/ball_hero.svg"},
+             .in = {"Frame1"}, .picture = ":/ball_hero.svg", .labelledBy = {"Frame1"}},
             {.kind = Kind::Label, .name = "Label8", .caption = "体力", .left = 240, .top = 1920, .width = 855,
              .height = 375, .in = {"Frame1"}, .font = kPGothic10_5Bold, .align = Align::Center},
             {.kind = Kind::Label, .name = "Label10", .caption = "攻撃力", .left = 1320, .top = 1920, .width = 855,
@@ -93,7 +93,7 @@ const FormDesign& Form7Design() {
             {.kind = Kind::Frame, .name = "Frame2", .caption = "モコモン初号機",
              .left = 7680, .top = 2040, .width = 2295, .height = 3615, .font = kPGothic10_5Bold, .back = kMonsterPanel},
             {.kind = Kind::Image, .name = "Image2", .left = 240, .top = 240, .width = 1785, .height = 1440,
-             .in = {"Frame2"}, .picture = ":/ball_monster.svg"},
+             .in = {"Frame2"}, .picture = ":/ball_monster.svg", .labelledBy = {"Frame2"}},
             {.kind = Kind::Label, .name = "Label12", .caption = "攻撃力", .left = 240, .top = 1800, .width = 855,
              .height = 375, .in = {"Frame2"}, .font = kPGothic10_5Bold, .align = Align::Center},
             {.kind = Kind::Label, .name = "Label11", .caption = "体力", .left = 1200, .top = 1800, .width = 855,
@@ -113,7 +113,7 @@ const FormDesign& Form7Design() {
             Hidden(Command("Command9", "カントウン", 2760, 4920, 1095)),
             Command("Command6", "道具", 4800, 3720, 1695),
             {.kind = Kind::ListBox, .name = "List1", .left = 4800, .top = 4200, .width = 1695, .height = 1230,
-             .items = {"モコ龍茶", "トランシーバ", "偽モコボール", "カントウン"}},
+             .items = {"モコ龍茶", "トランシーバ", "偽モコボール", "カントウン"}, .labelledBy = {"Command6"}},
         },
     };
     return design;

@@ -6,11 +6,11 @@
 #include <cmath>
 #include <string>
 
+#include "links/hub.h"
+#include "links/openers.h"
 #include "shell/module1.h"
 #include "shell/numtext.h"
 #include "shell/random_source.h"
-#include "story/date_screens.h"
-#include "chapter2/form3.h"
 
 namespace pomrin {
 namespace {
@@ -42,6 +42,13 @@ Form9::Form9(App& app) : Form(app, Form9Design(), Handlers()) { Expose("PressCou
 // restarted chapter's salon brings and which would otherwise show the
 // finished battle's design state.
 void Form9::Load() { Ini3(); }
+
+// The points show once the battle is set up, as the hero's budget.
+void Form9::OpenFrom(Form& leaving, Int16 points) {
+    C("Label5").Caption = FormatInt(points);
+    leaving.Hide();
+    Show();
+}
 
 void Form9::Ini3() {
     C("Label5").Add(Shared().MocoPoint);
@@ -130,17 +137,14 @@ void Form9::Judge() {
 
 void Form9::Command2_Click() {
     Unload();
-    Screen<Form3>().Show();
+    HubOf(app_).Return();
 }
 
 void Form9::Command3_Click() {
     Unload();
-    auto& date = Screen<Form6>();
-    date.C("Picture1", 2).Visible = false;
-    date.C("Picture1", 3).Visible = false;
-    date.C("Picture1", 1).Visible = true;
-    date.Tell(kTaikoMiracleStory);
-    date.Show();
+    OpenDate(app_, DateWindow::Second, {1}, kTaikoMiracleStory);
 }
+
+void OpenDelinquentBattle(App& app, Form& leaving, Int16 points) { app.Screen<Form9>().OpenFrom(leaving, points); }
 
 }  // namespace pomrin

@@ -15,6 +15,9 @@ public:
     static constexpr const char* kName = "Form9";
     explicit Form9(App& app);
 
+    // Shows the battle in the place of the screen that opens it.
+    void OpenFrom(Form& leaving, Int16 points);
+
 protected:
     void Load() override;
 

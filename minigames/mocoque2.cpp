@@ -3,10 +3,11 @@
 
 #include <array>
 
+#include "links/hub.h"
+#include "links/openers.h"
 #include "shell/module1.h"
 #include "shell/numtext.h"
 #include "shell/random_source.h"
-#include "chapter2/form3.h"
 
 namespace pomrin {
 namespace {
@@ -39,6 +40,17 @@ void Mocoque2::Initialize() {
     C("Image2", 1).Visible = false;
     for (int step = 1; step <= kSteps; ++step) C("Label3", step).Visible = false;
     C("Label4").Visible = false;
+}
+
+// The walk opens with its path cleared: no ghost, no fright lines above
+// the walker, no steps and no banner.
+void Mocoque2::OpenFrom(Form& leaving) {
+    C("Image1", 1).Visible = false;
+    C("Image2", 1).Visible = false;
+    for (int step = 1; step <= kSteps; ++step) C("Label3", step).Visible = false;
+    C("Label4").Visible = false;
+    leaving.Hide();
+    Show();
 }
 
 void Mocoque2::Command1_Click(int index) {
@@ -83,12 +95,8 @@ void Mocoque2::Judge() {
     C("Label1").Caption = "0";
     C("Label4").Visible = true;
     Shared().MocoPoint = 0;
-    Control& points = Screen<Form3>().C("Label3");
-    const Int16 before = Int16::Floor(points.Number());
+    HubOf(app_).PointsWon(kPrize);
     Shared().MocoPoint += kPrize;
-    Int16 sum = before;
-    sum += Shared().MocoPoint;
-    points.Caption = FormatInt(sum);
     C("Command2").Visible = true;
 }
 
@@ -96,7 +104,9 @@ void Mocoque2::Command2_Click() {
     PressCount = 0;
     for (int step = 1; step <= kSteps; ++step) C("Label3", step).Visible = false;
     Unload();
-    Screen<Form3>().Show();
+    HubOf(app_).Return();
 }
+
+void OpenGhostTest(App& app, Form& leaving) { app.Screen<Mocoque2>().OpenFrom(leaving); }
 
 }  // namespace pomrin

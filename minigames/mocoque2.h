@@ -12,6 +12,9 @@ public:
     static constexpr const char* kName = "Mocoque2";
     explicit Mocoque2(App& app);
 
+    // Shows the walk in the place of the screen that opens it.
+    void OpenFrom(Form& leaving);
+
     // The close box leaves the walk as the return button does.
     void CloseBox() override { Command2_Click(); }
 

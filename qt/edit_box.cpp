@@ -63,7 +63,9 @@ EditBox::EditBox(bool multiline, QWidget* parent)
 
 void EditBox::SetText(const QString& text, int caret) {
     const bool same = text == edit_.Text();
+    const QString before = edit_.Text();
     edit_.Set(text, caret);
+    if (!same) announcer_.Edited(0, before, text);
     lines_.Reset(text);
     preedit_.clear();
     scrollX_ = 0;
@@ -89,13 +91,17 @@ void EditBox::Cut() {
 }
 
 void EditBox::Changed(std::optional<EditText::Change> change) {
-    if (change) lines_.Edit(edit_.Text(), change->at, change->removed, change->added);
+    if (change) {
+        lines_.Edit(edit_.Text(), change->at, change->removed, change->added);
+        announcer_.Edited(change->at, change->gone, edit_.Text().mid(change->at, change->added));
+    }
     Moved();
     if (change && edited_) edited_();
 }
 
 void EditBox::Moved(bool atLineEnd) {
     atLineEnd_ = atLineEnd;
+    announcer_.Moved(edit_.Caret(), edit_.Anchor());
     KeepCaretInSight();
     caretOn_ = true;
     if (blink_.isActive()) blink_.start();
@@ -409,8 +415,11 @@ void EditBox::inputMethodEvent(QInputMethodEvent* event) {
 }
 
 QVariant EditBox::inputMethodQuery(Qt::InputMethodQuery query) const {
-    const int from = std::max(0, edit_.Caret() - kSurrounding);
-    const int to = std::min(edit_.Size(), edit_.Caret() + kSurrounding);
+    int from = std::max(0, edit_.Caret() - kSurrounding);
+    int to = std::min(edit_.Size(), edit_.Caret() + kSurrounding);
+    // A surrogate pair at either end is taken whole.
+    if (from > 0 && Text().at(from).isLowSurrogate()) --from;
+    if (to < edit_.Size() && Text().at(to).isLowSurrogate()) ++to;
     switch (query) {
         case Qt::ImEnabled: return isEnabled();
         case Qt::ImCursorRectangle: return CaretRect();

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 
+#include "qt/accessible_box.h"
 #include "qt/edit_text.h"
 #include "qt/text_lines.h"
 
@@ -51,6 +52,8 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    friend class AccessibleEditBox;  // a screen reader reads and edits the box as the player does
+
     bool Command(QKeyEvent* event);
     bool Move(QKeyEvent* event, qreal goal);
     void Changed(std::optional<EditText::Change> change);
@@ -86,6 +89,7 @@ private:
     QTimer blink_;
     bool caretOn_ = true;
     std::function<void()> edited_;
+    TextAnnouncer announcer_{this};
 };
 
 }  // namespace pomrin::qt

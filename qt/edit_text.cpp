@@ -13,16 +13,11 @@ constexpr std::size_t kUndoSteps = 1000;
 // Characters and words are found within this much text either side.
 constexpr int kReach = 256;
 
-// Whether typed text goes in just as it is: no line break but a multi-line
-// box's own, no no-break space, no surrogate (the whole rule sees to those).
+// Whether typed text goes in just as it is: every character one the box
+// keeps (BoxCharacter), and no surrogate, whose pairing the whole rule checks.
 bool HeldAsTyped(const QString& typed, bool multiline) {
-    for (const QChar c : typed) {
-        const char16_t u = c.unicode();
-        if (u == u'\r' || c.isSurrogate() || u == 0x00A0 || u == 0x2028 || u == 0x2029 || u == 0xFDD0 ||
-            u == 0xFDD1)
-            return false;
-        if (!multiline && u == u'\n') return false;
-    }
+    for (const QChar c : typed)
+        if (c.isSurrogate() || BoxCharacter(c.unicode(), multiline) != c.unicode()) return false;
     return true;
 }
 
@@ -120,10 +115,11 @@ std::optional<EditText::Change> EditText::Redo() {
 }
 
 EditText::Change EditText::Apply(int at, int removed, const QString& added) {
+    Change change{at, removed, static_cast<int>(added.size()), text_.mid(at, removed)};
     text_.replace(at, removed, added);
     caret_ = anchor_ = at + static_cast<int>(added.size());
     if (undo_.size() > kUndoSteps) undo_.pop_front();
-    return {at, removed, static_cast<int>(added.size())};
+    return change;
 }
 
 void EditText::MoveTo(int position, bool select) {

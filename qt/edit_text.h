@@ -20,9 +20,10 @@ std::string Utf8Text(QString text);
 // is not looked at again.
 class EditText {
 public:
-    // `at`: where `removed` units gave way to `added` ones.
+    // `at`: where `removed` units (the text `gone`) gave way to `added` ones.
     struct Change {
         int at = 0, removed = 0, added = 0;
+        QString gone;
     };
 
     explicit EditText(bool multiline);

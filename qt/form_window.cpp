@@ -1,15 +1,19 @@
 #include "qt/form_window.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
-#include <malloc.h>
+#if defined(__GLIBC__)
+#include <malloc.h>  // malloc_trim, glibc's own
+#endif
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QListWidget>
 #include <QPainter>
 
+#include "qt/accessible_box.h"
 #include "qt/look.h"
 #include "qt/text_box.h"
 #include "qt/widgets.h"
@@ -22,7 +26,7 @@ QString ButtonText(const std::string& caption) { return ToQString(caption).repla
 
 }  // namespace
 
-FormWindow::FormWindow(Form& form, PictureCache& pictures, ClickHandler onClick, CloseHandler onClose)
+FormWindow::FormWindow(Form& form, PicturePainter& pictures, ClickHandler onClick, CloseHandler onClose)
     : form_(form), pictures_(pictures), onClick_(std::move(onClick)), onClose_(std::move(onClose)) {
     const FormDesign& design = form.Design();
     setObjectName(design.name);
@@ -43,6 +47,7 @@ FormWindow::FormWindow(Form& form, PictureCache& pictures, ClickHandler onClick,
         if (c.kind != Kind::Line) widgets_[i]->setGeometry(Px(c.left), Px(c.top), Px(c.width), Px(c.height));
     }
     Stack();
+    DescribeControls(design, widgets_);
 }
 
 QWidget* FormWindow::Build(const ControlDesign& c, std::size_t position) {
@@ -95,7 +100,7 @@ void FormWindow::Connect(QWidget* widget, std::size_t position) {
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         connect(button, &QAbstractButton::clicked, this, [this, position] { onClick_(form_, position); });
     } else if (form_.Design().controls[position].kind == Kind::TextBox) {
-        OnEdited(widget, [this, position] {
+        OnEdited(*static_cast<EditBox*>(widget), [this, position] {
             if (syncing_ || std::find(edited_.begin(), edited_.end(), position) != edited_.end()) return;
             edited_.push_back(position);
         });
@@ -119,7 +124,7 @@ QWidget* FormWindow::WidgetFor(const Control& control) const {
 void FormWindow::TakeEdits(const std::function<void(Control&)>& told) {
     for (const std::size_t position : std::exchange(edited_, {})) {
         if (Control* c = Model(position)) {
-            c->Text = TextOf(widgets_[position]);
+            c->Text = TextOf(*static_cast<EditBox*>(widgets_[position]));
             if (told) told(*c);
         }
     }
@@ -150,9 +155,11 @@ void FormWindow::SyncFromModel() {
                 box->setChecked(c.Value != 0);
                 break;
             }
-            case Kind::TextBox:
-                if (TextOf(w) != c.Text) ShowText(w, c.Text);
+            case Kind::TextBox: {
+                auto& box = *static_cast<EditBox*>(w);
+                if (TextOf(box) != c.Text) ShowText(box, c.Text);
                 break;
+            }
             case Kind::ListBox: {
                 auto* list = static_cast<QListWidget*>(w);
                 QStringList items;
@@ -185,10 +192,12 @@ void FormWindow::SyncFromModel() {
 void FormWindow::ReleaseWhileHidden() {
     // A hidden screen may stay hidden for the rest of the chapter (a
     // minigame, the title): give back its window and backing store, which
-    // showing it again makes anew, and return the freed pages to the
-    // system, so that what the game holds is what its visible windows need.
+    // showing it again makes anew, and (glibc can) return the freed pages to
+    // the system, so that what the game holds is what its visible windows need.
     destroy();
+#if defined(__GLIBC__)
     malloc_trim(0);
+#endif
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

@@ -17,7 +17,7 @@ public:
     using ClickHandler = std::function<void(Form&, std::size_t control)>;
     using CloseHandler = std::function<void(Form&)>;
 
-    FormWindow(Form& form, PictureCache& pictures, ClickHandler onClick, CloseHandler onClose);
+    FormWindow(Form& form, PicturePainter& pictures, ClickHandler onClick, CloseHandler onClose);
 
     // Makes every widget and the window itself show the screen's values,
     // after taking what the player typed since the last time.
@@ -40,7 +40,7 @@ private:
     Control* Model(std::size_t position);
 
     Form& form_;
-    PictureCache& pictures_;
+    PicturePainter& pictures_;
     ClickHandler onClick_;
     CloseHandler onClose_;
     std::vector<QWidget*> widgets_;  // in design order

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "qt/desktop.h"
+#include "qt/edit_box.h"
 #include "qt/form_window.h"
 #include "qt/look.h"
 #include "qt/message_box.h"
@@ -172,7 +173,7 @@ private:
     bool syncing_ = false;
     std::string snapFile_;
     qt::WindowPlacement placement_;
-    qt::PictureCache pictures_;  // outlives the windows that paint with it
+    qt::PicturePainter pictures_;  // outlives the windows that paint with it
     std::map<Form*, std::unique_ptr<FormWindow>> windows_;
 };
 
@@ -194,7 +195,8 @@ public:
     }
 
     void Type(Form& form, Control& control, const std::string& text) override {
-        if (QWidget* box = Widget(form, control)) qt::TypeInto(box, text);
+        if (QWidget* box = Widget(form, control); box && control.kind() == Kind::TextBox)
+            qt::TypeInto(*static_cast<qt::EditBox*>(box), text);
     }
 
     void Select(Form& form, Control& control, int index) override {
@@ -218,7 +220,7 @@ public:
                     return button->text().replace("&&", "&").toStdString();
                 break;
             case Prop::Text:
-                if (control.kind() == Kind::TextBox) return qt::TextOf(w);
+                if (control.kind() == Kind::TextBox) return qt::TextOf(*static_cast<qt::EditBox*>(w));
                 break;
             case Prop::Value:
                 if (auto* box = qobject_cast<QCheckBox*>(w)) return box->isChecked() ? "1" : "0";

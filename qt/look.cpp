@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QStyle>
-#include <QStyleFactory>
 
+#include "qt/focus_style.h"
 #include "qt/widgets.h"
 #include "shell/fonts.h"
 
@@ -14,8 +14,7 @@ QColor ToQColor(const presentation::Rgb& colour) { return QColor(colour.red, col
 presentation::Rgb ToRgb(const QColor& colour) { return {colour.red(), colour.green(), colour.blue()}; }
 
 void UseGameLook() {
-    if (QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
-        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    if (!dynamic_cast<FocusStyle*>(QApplication::style())) QApplication::setStyle(new FocusStyle);
     // Disabled text of every kind reads as plainly as a disabled caption.
     QPalette palette = QApplication::style()->standardPalette();
     const QColor disabled = ToQColor(presentation::DisabledCaption(ToRgb(palette.color(QPalette::Active, QPalette::Window))));

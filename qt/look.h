@@ -6,8 +6,9 @@
 namespace pomrin::qt {
 
 // One look on every desktop: the Fusion style with its own palette, so the
-// designs' colours come out exactly as written, and the game's proportional
-// Japanese face for everything the designs leave unset (message boxes).
+// designs' colours come out exactly as written, with a focus ring that
+// stands out (qt/focus_style.h), and the game's proportional Japanese face
+// for everything the designs leave unset (message boxes).
 void UseGameLook();
 
 QColor ToQColor(const presentation::Rgb& colour);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "qt/accessible_box.h"
 #include "qt/caption_layout.h"
 #include "qt/widgets.h"
 #include "shell/fonts.h"
@@ -44,7 +45,8 @@ private:
 
 }  // namespace
 
-MessageDialog::MessageDialog(QWidget* parent, const QString& text) : QDialog(parent) {
+MessageDialog::MessageDialog(QWidget* parent, const QString& text) : QDialog(parent), message_(text) {
+    InstallAccessibility();
     setWindowTitle(QStringLiteral("ポムリン学園"));
     setWindowModality(Qt::ApplicationModal);
     setFont(FontFor(fonts::kPGothic10_5, {}));
@@ -63,6 +65,11 @@ MessageDialog::MessageDialog(QWidget* parent, const QString& text) : QDialog(par
     layout->addStrut(Px(kNarrowest));
     // Sized once, before the window exists: a message box is not resized.
     setFixedSize(sizeHint());
+}
+
+void MessageDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    AnnounceAlert(this);
 }
 
 void ShowMessage(QWidget* parent, const QString& text, bool autoAnswer,

@@ -15,11 +15,17 @@ class MessageDialog : public QDialog {
 public:
     MessageDialog(QWidget* parent, const QString& text);
 
-    // The lines the box shows, and the widget they are drawn in.
+    // The message, the lines the box shows it in, and the widget they are drawn in.
+    const QString& Message() const { return message_; }
     const QStringList& Lines() const { return lines_; }
     QWidget* TextArea() const { return text_; }
 
+protected:
+    // A screen reader announces the box as it opens.
+    void showEvent(QShowEvent* event) override;
+
 private:
+    QString message_;
     QStringList lines_;
     QWidget* text_;
 };

@@ -16,7 +16,7 @@ QRectF PlacePicture(const QSizeF& picture, const QRectF& box, Fit fit) {
     return placed;
 }
 
-void PictureCache::Paint(QPainter& painter, const QString& resource, const QRectF& box, Fit fit) {
+void PicturePainter::Paint(QPainter& painter, const QString& resource, const QRectF& box, Fit fit) {
     QSvgRenderer renderer(resource);
     if (!renderer.isValid()) return;
     painter.save();

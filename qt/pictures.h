@@ -20,7 +20,7 @@ QRectF PlacePicture(const QSizeF& picture, const QRectF& box, Fit fit);
 // picture keeps some hundred kilobytes of paths, most windows paint their
 // pictures once while shown, and reading one takes a fraction of a
 // millisecond.
-class PictureCache {
+class PicturePainter {
 public:
     // Paints a picture such as ":/punimi.svg" into the box, clipped to it.
     void Paint(QPainter& painter, const QString& resource, const QRectF& box, Fit fit);

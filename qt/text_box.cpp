@@ -5,26 +5,17 @@
 
 namespace pomrin::qt {
 
-QWidget* MakeTextBox(const ControlDesign& design, QWidget* parent) { return new EditBox(design.multiline, parent); }
+EditBox* MakeTextBox(const ControlDesign& design, QWidget* parent) { return new EditBox(design.multiline, parent); }
 
-void TypeInto(QWidget* box, const std::string& typed) {
-    if (auto* edit = dynamic_cast<EditBox*>(box)) {
-        const QString text = ExactText(TypedText(typed, edit->Multiline()));
-        edit->SetText(text, static_cast<int>(text.size()));
-    }
+void TypeInto(EditBox& box, const std::string& typed) {
+    const QString text = ExactText(TypedText(typed, box.Multiline()));
+    box.SetText(text, static_cast<int>(text.size()));
 }
 
-void ShowText(QWidget* box, const std::string& text) {
-    if (auto* edit = dynamic_cast<EditBox*>(box)) edit->SetText(ExactText(BoxText(text, edit->Multiline())), 0);
-}
+void ShowText(EditBox& box, const std::string& text) { box.SetText(ExactText(BoxText(text, box.Multiline())), 0); }
 
-std::string TextOf(QWidget* box) {
-    const auto* edit = dynamic_cast<const EditBox*>(box);
-    return edit ? Utf8Text(edit->Text()) : std::string();
-}
+std::string TextOf(const EditBox& box) { return Utf8Text(box.Text()); }
 
-void OnEdited(QWidget* box, std::function<void()> edited) {
-    if (auto* edit = dynamic_cast<EditBox*>(box)) edit->OnEdited(std::move(edited));
-}
+void OnEdited(EditBox& box, std::function<void()> edited) { box.OnEdited(std::move(edited)); }
 
 }  // namespace pomrin::qt

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "qt/edit_box.h"
 #include "shell/design.h"
 
 namespace pomrin::qt {
@@ -11,20 +12,20 @@ namespace pomrin::qt {
 // text boxes hold (shell/typed_text.h): one line, or a wrapping multi-line
 // box, each with its limit, and whatever the player types or pastes is
 // brought under the same rules at once.
-QWidget* MakeTextBox(const ControlDesign& design, QWidget* parent);
+EditBox* MakeTextBox(const ControlDesign& design, QWidget* parent);
 
 // Replaces the box's text as typing or pasting the text would (the
 // same rule as TypedText).
-void TypeInto(QWidget* box, const std::string& typed);
+void TypeInto(EditBox& box, const std::string& typed);
 
 // Shows a text as the screen holds it (the game's own, or what was typed),
 // from its beginning.
-void ShowText(QWidget* box, const std::string& text);
+void ShowText(EditBox& box, const std::string& text);
 
 // The text as the box holds it.
-std::string TextOf(QWidget* box);
+std::string TextOf(const EditBox& box);
 
 // Calls edited after every change to the box's text (TextOf reads it).
-void OnEdited(QWidget* box, std::function<void()> edited);
+void OnEdited(EditBox& box, std::function<void()> edited);
 
 }  // namespace pomrin::qt

@@ -89,7 +89,7 @@ QFont FontFor(const FontSpec& wanted, const FontSpec& screenDefault) {
     return font;
 }
 
-GameButton::GameButton(const ControlDesign& design, PictureCache& pictures, QWidget* parent)
+GameButton::GameButton(const ControlDesign& design, PicturePainter& pictures, QWidget* parent)
     : QPushButton(parent), design_(design), pictures_(pictures) {
     setFocusPolicy(Qt::StrongFocus);
     if (design.graphical) {
@@ -212,7 +212,7 @@ void FrameBox::paintEvent(QPaintEvent*) {
     painter.drawText(captionBox.adjusted(2, 0, 0, 0), int(Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine), caption);
 }
 
-PictureWidget::PictureWidget(PictureCache& pictures, const char* resource, bool framed, QWidget* parent)
+PictureWidget::PictureWidget(PicturePainter& pictures, const char* resource, bool framed, QWidget* parent)
     : QWidget(parent), pictures_(pictures), resource_(resource ? resource : ""), framed_(framed) {}
 
 void PictureWidget::paintEvent(QPaintEvent*) {

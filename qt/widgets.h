@@ -28,7 +28,7 @@ QString ToQString(const std::string& text);
 // one) while disabled; its focus mark is a dotted frame around the caption.
 class GameButton : public QPushButton {
 public:
-    GameButton(const ControlDesign& design, PictureCache& pictures, QWidget* parent);
+    GameButton(const ControlDesign& design, PicturePainter& pictures, QWidget* parent);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -38,7 +38,7 @@ private:
     void PaintContent(QPainter& painter, const QColor& face, const QRect& box);
 
     const ControlDesign& design_;
-    PictureCache& pictures_;
+    PicturePainter& pictures_;
 };
 
 // A label's caption from the top of its box, wrapped where the design's
@@ -75,13 +75,13 @@ protected:
 // image shows it whole; both keep its proportions.
 class PictureWidget : public QWidget {
 public:
-    PictureWidget(PictureCache& pictures, const char* resource, bool framed, QWidget* parent);
+    PictureWidget(PicturePainter& pictures, const char* resource, bool framed, QWidget* parent);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    PictureCache& pictures_;
+    PicturePainter& pictures_;
     QString resource_;
     bool framed_;
 };

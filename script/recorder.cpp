@@ -28,9 +28,13 @@ std::string Typeable(std::string_view text) {
 
 Recorder::Recorder(App& app, std::ostream& out) : app_(app), out_(out) {
     app_.Rnd().OnDraw([this](double value) { draws_.push_back(value); });
+    app_.OnFault([this] { Faulted(); });
 }
 
-Recorder::~Recorder() { app_.Rnd().OnDraw(nullptr); }
+Recorder::~Recorder() {
+    app_.Rnd().OnDraw(nullptr);
+    app_.OnFault(nullptr);
+}
 
 void Recorder::Click(Form& form, Control& control, const std::function<void()>& click) {
     Event("click " + Ref(form, control), click);
@@ -54,7 +58,13 @@ bool Recorder::Finish() {
 void Recorder::Event(const std::string& command, const std::function<void()>& run) {
     WritePending();
     draws_.clear();
+    running_ = command;
     run();
+    running_.clear();
+    WriteEvent(command);
+}
+
+void Recorder::WriteEvent(const std::string& command) {
     if (!draws_.empty()) {
         std::string line = "rnd";
         for (double value : draws_) {
@@ -64,6 +74,13 @@ void Recorder::Event(const std::string& command, const std::function<void()>& ru
         Write(line);
     }
     Write(command);
+}
+
+void Recorder::Faulted() {
+    WritePending();
+    if (running_.empty()) return;
+    WriteEvent(running_);
+    running_.clear();
 }
 
 void Recorder::Pending(std::string ref, std::string command) {

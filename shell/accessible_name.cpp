@@ -26,14 +26,14 @@ AccessibleRole AccessibleRoleOf(const FormDesign& design, const ControlDesign& c
             return {.hidden = true};
         case Kind::PictureBox:
         case Kind::Image:
-            if (!control.accessibleName) return {.hidden = true};
-            return {.name = control.accessibleName};
         case Kind::TextBox:
         case Kind::ListBox:
             break;
     }
     if (const ControlDesign* label = Find(design, control.labelledBy)) return {.name = label->caption};
-    return {.name = control.accessibleName ? control.accessibleName : ""};
+    if (control.accessibleName) return {.name = control.accessibleName};
+    const bool decorates = control.kind == Kind::PictureBox || control.kind == Kind::Image;
+    return {.hidden = decorates};
 }
 
 }  // namespace pomrin

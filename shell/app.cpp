@@ -52,6 +52,7 @@ void App::RunEvent(std::string_view what, Event&& event) {
         const std::string where = std::string(what) + ": " + fault.what();
         std::cout.flush();
         std::cerr << "pomrin: fault in " << where << std::endl;
+        if (faultObserver_) faultObserver_();
         if (host_) host_->Fault(where);
         std::_Exit(70);
     }

@@ -41,6 +41,7 @@ public:
     // again when it would leave the player without a window.
     void SetEntry(std::string name) { entry_ = std::move(name); }
     void SetHub(std::string name) { hub_ = std::move(name); }
+    const std::string& HubName() const { return hub_; }
 
     // The screen by name, created (and initialized) at its first reference.
     Form& Screen(std::string_view name);
@@ -66,6 +67,9 @@ public:
 
     void MsgBox(std::string_view text);
     void SetHost(Host* host) { host_ = host; }
+    // Told when a fault is about to end the program, before the host (a
+    // recording writes down the step that failed).
+    void OnFault(std::function<void()> observer) { faultObserver_ = std::move(observer); }
     // Every message box is also written here as "msg: TEXT".
     void SetTranscript(std::ostream* out) { transcript_ = out; }
 
@@ -83,6 +87,7 @@ private:
     Module1 module1_;
     RandomSource random_;
     Host* host_ = nullptr;
+    std::function<void()> faultObserver_;
     std::ostream* transcript_ = nullptr;
     std::string entry_;
     std::string hub_;

@@ -69,8 +69,9 @@ struct ControlDesign {
     std::vector<const char*> items = {};
     // What a screen reader calls a control that has no caption of its own to
     // say it: a text box or a list is named by the label beside it, as a
-    // sighted player reads it; a picture by whom it shows. A picture named
-    // neither way only decorates.
+    // sighted player reads it; a picture by whom it shows (the caption of
+    // the label or frame that names them, else a name of its own). A
+    // picture named neither way only decorates.
     ControlRef labelledBy = {};
     const char* accessibleName = nullptr;
 };

@@ -71,13 +71,7 @@ std::string Held(std::string_view typed, bool multiline, bool dropMark) {
         at += decoded ? decoded->length : 1;
         if (dropMark && code == kByteOrderMark && decoded && at == decoded->length) continue;
         if (code == U'\r' && at < typed.size() && typed[at] == '\n') ++at;  // CR LF: one break
-        const bool lineBreak = code == U'\r' || code == U'\n';
-        if (multiline) {
-            if (lineBreak || code == 0x2028 || code == 0x2029 || code == 0xFDD0 || code == 0xFDD1) code = U'\n';
-            if (code == 0x00A0) code = U' ';
-        } else if (lineBreak) {
-            code = U' ';
-        }
+        code = BoxCharacter(code, multiline);
         units += code >= 0x10000 ? 2 : 1;
         if (units > limit) break;
         Append(held, code);
@@ -86,6 +80,13 @@ std::string Held(std::string_view typed, bool multiline, bool dropMark) {
 }
 
 }  // namespace
+
+char32_t BoxCharacter(char32_t code, bool multiline) {
+    const bool lineBreak = code == U'\r' || code == U'\n';
+    if (!multiline) return lineBreak ? U' ' : code;
+    if (lineBreak || code == 0x2028 || code == 0x2029 || code == 0xFDD0 || code == 0xFDD1) return U'\n';
+    return code == 0x00A0 ? U' ' : code;
+}
 
 std::string TypedText(std::string_view typed, bool multiline) { return Held(typed, multiline, true); }
 

@@ -29,6 +29,11 @@ std::string TypedText(std::string_view typed, bool multiline);
 // BoxText(TypedText(t, m), m) == TypedText(t, m).
 std::string BoxText(std::string_view text, bool multiline);
 
+// The character a box holds for one character given to it, the line
+// breaks and spaces of the rules above (a CR LF pair is one break, whose
+// CR stands for both); every other character stays as it is.
+char32_t BoxCharacter(char32_t code, bool multiline);
+
 // Whether text is well-formed UTF-8: no stray or missing continuation
 // bytes, no overlong forms, no surrogates, nothing above U+10FFFF.
 bool IsUtf8(std::string_view text);

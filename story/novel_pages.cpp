@@ -1,8 +1,9 @@
 #include "story/novel_pages.h"
-#include "shell/fonts.h"
 
+#include "links/openers.h"
+#include "shell/app.h"
+#include "shell/fonts.h"
 #include "story/novel_text.h"
-#include "chapter2/form3.h"
 
 namespace pomrin {
 
@@ -27,7 +28,7 @@ const FormDesign& Form20Design() {
         .controls = {
             {.kind = Kind::TextBox, .name = "Text1", .caption = "Text1",
              .left = 360, .top = 240, .width = 6495, .height = 4815, .font = kPGothic9, .back = kPaper,
-             .multiline = true},
+             .multiline = true, .accessibleName = "ライトノベル"},
             {.kind = Kind::CommandButton, .name = "Command1", .caption = "次へ",
              .left = 5040, .top = 5160, .width = 1815, .height = 960, .font = kPGothic18, .graphical = true},
         },
@@ -46,7 +47,7 @@ const FormDesign& Form21Design() {
         .controls = {
             {.kind = Kind::TextBox, .name = "Text1", .caption = "Text1",
              .left = 360, .top = 120, .width = 5895, .height = 4695, .back = kPaper,
-             .multiline = true},
+             .multiline = true, .accessibleName = "ライトノベル"},
             {.kind = Kind::CommandButton, .name = "Command1", .caption = "次へ",
              .left = 4560, .top = 4920, .width = 1695, .height = 855, .font = kPGothic18, .graphical = true},
         },
@@ -65,7 +66,7 @@ const FormDesign& Form22Design() {
         .controls = {
             {.kind = Kind::TextBox, .name = "Text1", .caption = "Text1",
              .left = 360, .top = 120, .width = 6135, .height = 4095, .back = kPaper,
-             .multiline = true},
+             .multiline = true, .accessibleName = "ライトノベル"},
             {.kind = Kind::Label, .name = "Label1", .index = 0, .caption = "シゲミさんを取り巻く、アンビリーバブルな恋の展開！",
              .left = 360, .top = 4440, .width = 4935, .height = 375},
             {.kind = Kind::Label, .name = "Label1", .index = 1, .caption = "カギを握るのは、やはりナギサちゃんなのかもしれない！",
@@ -82,10 +83,15 @@ const FormDesign& Form22Design() {
 // Each page's button leads on: 20 to 21, 21 to 22, 22 back to the chapter.
 Form20::Form20(App& app) : StoryScreen(app, Form20Design(), Form21::kName) {}
 Form21::Form21(App& app) : StoryScreen(app, Form21Design(), Form22::kName) {}
-Form22::Form22(App& app) : StoryScreen(app, Form22Design(), Form3::kName) {}
+Form22::Form22(App& app) : StoryScreen(app, Form22Design()) {}
 
 void Form20::Load() { Tell(story::kNovelPage1); }
 void Form21::Load() { Tell(story::kNovelPage2); }
 void Form22::Load() { Tell(story::kNovelPage3); }
+
+void OpenNovel(App& app, Form& leaving) {
+    leaving.Hide();
+    app.Screen<Form20>().Show();
+}
 
 }  // namespace pomrin

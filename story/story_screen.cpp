@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "shell/app.h"
+
 namespace pomrin {
 
 StoryScreen::StoryScreen(App& app, const FormDesign& design, const char* next)
@@ -9,7 +11,7 @@ StoryScreen::StoryScreen(App& app, const FormDesign& design, const char* next)
 
 void StoryScreen::Command1_Click() {
     Unload();
-    Screen(next_).Show();
+    Screen(next_ ? next_ : app_.HubName()).Show();
 }
 
 void StoryScreen::Tell(std::span<const std::string_view> pieces) {

@@ -69,6 +69,14 @@ for args in "--script $work/replay --record $work/replay" "--script $work/replay
     [ "$(cat "$work/replay")" = "print Form1.Visible" ] || fail "recording onto the script ($args) changed it"
 done
 
+# File names are bytes: one the locale's encoding cannot hold is read and
+# written under the very name given.
+odd=$(printf 'r\377')
+printf 'print Form1.Visible\n' >"$work/$odd"
+out=$("$pomrin" --script "$work/$odd" --gui --record "$work/$odd.rec" 2>/dev/null) || fail "an odd file name exited $?"
+[ "$out" = "Form1.Visible = true" ] || fail "an odd file name printed: $out"
+[ -e "$work/$odd.rec" ] || fail "the recording under an odd name was not made"
+
 # A script that cannot be read, a transcript that cannot be written: a
 # message on standard error, never success.
 expect_failure() {  # STATUS WHAT COMMAND...

@@ -1,6 +1,7 @@
 // Every control that the game's code names, read from its sources and
 // checked against the designs of the screens it addresses: a misspelt
-// name or index fails here, also in a branch that no replay reaches.
+// name or index fails here, also in a branch that no replay reaches. A
+// screen's code names its own controls only: screens talk through links/.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "app/screens.h"
-#include "shell/campaign.h"
-#include "story/story_screen.h"
+#include "game/screens.h"
+#include "campaign/campaign.h"
+#include "story/date_screens.h"
 
 namespace pomrin {
 namespace {
@@ -32,6 +33,7 @@ struct Screens {
             byClass[name].push_back(&form.Design());
             if (dynamic_cast<CampaignScreen*>(&form)) byClass["CampaignScreen"].push_back(&form.Design());
             if (dynamic_cast<StoryScreen*>(&form)) byClass["StoryScreen"].push_back(&form.Design());
+            if (dynamic_cast<DateScreen*>(&form)) byClass["DateScreen"].push_back(&form.Design());
         }
     }
     bool Known(const std::string& cls) const { return byClass.count(cls) == 1; }
@@ -55,7 +57,7 @@ std::string ReadSource(const fs::path& path) {
 
 std::vector<fs::path> GameSources() {
     std::vector<fs::path> files;
-    for (const char* folder : {"shell", "chapter1", "chapter2", "minigames", "story"})
+    for (const char* folder : {"shell", "campaign", "title", "chapter1", "chapter2", "minigames", "story"})
         for (const auto& entry : fs::directory_iterator(fs::path(POMRIN_SOURCE_DIR) / folder))
             if (entry.path().extension() == ".cpp") files.push_back(entry.path());
     return files;
@@ -85,6 +87,7 @@ TEST(DesignCheck, EveryControlTheCodeNamesExistsOnTheScreenItAddresses) {
     for (const fs::path& file : GameSources()) {
         const std::string source = ReadSource(file);
         std::set<std::string> fileClasses;  // the classes the file defines members of or reaches
+        std::set<std::string> ownClasses;   // the classes the file defines members or designs of
         std::string cls;
         std::map<std::string, std::string> variables;  // screen variables of the current function
         std::istringstream lines(source);
@@ -96,8 +99,12 @@ TEST(DesignCheck, EveryControlTheCodeNamesExistsOnTheScreenItAddresses) {
                 cls = m[1];
                 variables.clear();
                 fileClasses.insert(cls);
+                ownClasses.insert(cls);
             }
-            if (std::regex_search(line, m, design) && screens.Known(m[1])) fileClasses.insert(m[1]);
+            if (std::regex_search(line, m, design) && screens.Known(m[1])) {
+                fileClasses.insert(m[1]);
+                ownClasses.insert(m[1]);
+            }
             for (auto it = std::sregex_iterator(line.begin(), line.end(), typedScreen); it != std::sregex_iterator(); ++it) {
                 variables[(*it)[2]] = (*it)[3];
                 fileClasses.insert((*it)[3]);
@@ -128,6 +135,8 @@ TEST(DesignCheck, EveryControlTheCodeNamesExistsOnTheScreenItAddresses) {
                     everyScreen = false;  // one of the screens the variable may hold
                 }
                 ASSERT_TRUE(screens.Known(target)) << where << ": C(\"" << name << "\") outside any screen's code";
+                EXPECT_TRUE(ownClasses.count(target) == 1)
+                    << where << ": C(\"" << name << "\") reaches into " << target << ", whose code this file is not";
                 ++lookups;
                 const auto& designs = screens.byClass.at(target);
                 int holding = 0;

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/screens.h"
+#include "game/screens.h"
 
 namespace pomrin::testing {
 

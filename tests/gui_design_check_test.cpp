@@ -10,7 +10,7 @@
 #include <string>
 #include <utility>
 
-#include "app/screens.h"
+#include "game/screens.h"
 
 static void LoadPictures() { Q_INIT_RESOURCE(assets); }
 

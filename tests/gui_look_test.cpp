@@ -13,7 +13,7 @@
 #include <span>
 #include <string_view>
 
-#include "app/screens.h"
+#include "game/screens.h"
 #include "qt/caption_layout.h"
 #include "qt/edit_box.h"
 #include "qt/form_window.h"
@@ -67,7 +67,7 @@ protected:
 
     QApplication application;
     App app;
-    qt::PictureCache pictures;
+    qt::PicturePainter pictures;
     std::vector<std::unique_ptr<qt::FormWindow>> windows;
 };
 

@@ -176,7 +176,7 @@ protected:
     QApplication application;
     App app;
     std::ostringstream transcript;
-    qt::PictureCache pictures;
+    qt::PicturePainter pictures;
     std::unique_ptr<qt::FormWindow> window;
 };
 

@@ -43,7 +43,8 @@ TEST(Windows, WidgetsAreNamedAndPlacedAsDesigned) {
 }  // namespace pomrin::testing
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");  // the windows are real, the screen is not
+    // The windows are real, the screen is not (a test that needs X says so).
+    qputenv("QT_QPA_PLATFORM", qEnvironmentVariable("POMRIN_TEST_PLATFORM", QStringLiteral("offscreen")).toUtf8());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <sstream>
 
-#include "app/screens.h"
+#include "game/screens.h"
 #include "qt/message_box.h"
 #include "tests/window_harness.h"
 

@@ -9,7 +9,7 @@
 #include <memory>
 #include <sstream>
 
-#include "app/screens.h"
+#include "game/screens.h"
 #include "qt/edit_box.h"
 #include "qt/text_box.h"
 #include "tests/window_harness.h"
@@ -111,8 +111,8 @@ protected:
 
 TEST_F(TypedTextTest, EveryDriverHoldsWhatTheRuleSays) {
     QWidget window;
-    QWidget* line = qt::MakeTextBox(ProbeDesign().controls[0], &window);
-    QWidget* story = qt::MakeTextBox(ProbeDesign().controls[1], &window);
+    qt::EditBox& line = *qt::MakeTextBox(ProbeDesign().controls[0], &window);
+    qt::EditBox& story = *qt::MakeTextBox(ProbeDesign().controls[1], &window);
     for (const Case& c : Cases()) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(TypedText(c.typed, false), c.line);
@@ -127,8 +127,8 @@ TEST_F(TypedTextTest, EveryDriverHoldsWhatTheRuleSays) {
         QGuiApplication::clipboard()->setText(QString::fromUtf8(c.typed));
         qt::ShowText(line, "");
         qt::ShowText(story, "");
-        static_cast<qt::EditBox*>(line)->Paste();
-        static_cast<qt::EditBox*>(story)->Paste();
+        line.Paste();
+        story.Paste();
         EXPECT_EQ(qt::TextOf(line), c.line) << "pasted";
         EXPECT_EQ(qt::TextOf(story), c.story) << "pasted";
 

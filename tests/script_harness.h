@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/screens.h"
+#include "game/screens.h"
 #include "script/runner.h"
 
 namespace pomrin::testing {

@@ -1,7 +1,8 @@
 // Benchmarks of the page, each beside its yardstick in one run of headless
 // Chromium (not tests): `node web/bench.mjs [build-web/pomrin.html]`.
 //  - from navigation to the painted title, against a bare page with one
-//    label and one button (goal: at most 1.5 times the bare page);
+//    label and one button (goal: at most 1.5 times the bare page), both by
+//    the browser's own first-contentful-paint;
 //  - from a training click to the next paint (goal: under 16 ms), beside a
 //    click on the bare page's button;
 //  - the page's size.
@@ -16,25 +17,31 @@ if (process.argv[2]) process.env.POMRIN_PAGE = path.resolve(process.argv[2]);
 const gamePage = pageUrl();
 const pageFile = new URL(gamePage);
 
-// The yardstick: one label and one button, painted as the page paints.
+// The yardstick: one label and one button.
 const bareFile = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'pomrin-bench-')), 'bare.html');
 fs.writeFileSync(bareFile, `<!DOCTYPE html><html lang="ja"><head><meta charset="utf-8"><title>bare</title></head>
 <body><div>ポムリン学園</div><button>スタート</button>
-<script>requestAnimationFrame(() => requestAnimationFrame(() => performance.mark('pomrin-title-painted')));
-document.querySelector('button').addEventListener('click', () => { document.querySelector('div').textContent += '!'; });
+<script>document.querySelector('button').addEventListener('click', () => { document.querySelector('div').textContent += '!'; });
 </script></body></html>`);
 const bare = pathToFileURL(bareFile).href;
 
 const median = (values) => values.slice().sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
-// Navigation start to the mark set two frames after the first screen is drawn.
+// Navigation start to the first contentful paint, as the browser times it;
+// for the game, with whether the title was drawn before that paint (so the
+// paint shows it).
 async function timeToTitle(browser, url) {
   const page = await browser.newPage();
   await page.setViewport({ width: 1280, height: 960 });
   await page.goto(url);
-  await page.waitForFunction(() => performance.getEntriesByName('pomrin-title-painted').length > 0);
-  const ms = await page.evaluate(() => performance.getEntriesByName('pomrin-title-painted')[0].startTime);
+  await page.waitForFunction(() => performance.getEntriesByName('first-contentful-paint').length > 0);
+  const { ms, drawn } = await page.evaluate(() => {
+    const paint = performance.getEntriesByName('first-contentful-paint')[0].startTime;
+    const title = performance.getEntriesByName('pomrin-title-drawn')[0];
+    return { ms: paint, drawn: !title || title.startTime <= paint };
+  });
   await page.close();
+  if (!drawn) throw new Error(`${url}: the first paint came before the title was drawn`);
   return ms;
 }
 
@@ -87,7 +94,7 @@ try {
 
   const size = fs.statSync(pageFile).size;
   const t = median(title), b = median(bareTitle);
-  console.log(`navigation to painted title: ${t.toFixed(1)} ms (bare page ${b.toFixed(1)} ms): ${(t / b).toFixed(2)}x, goal at most 1.5x`);
+  console.log(`navigation to painted title (first-contentful-paint): ${t.toFixed(1)} ms (bare page ${b.toFixed(1)} ms): ${(t / b).toFixed(2)}x, goal at most 1.5x`);
   console.log(`training click to next paint: ${median(training).toFixed(1)} ms (bare page's button ${median(bareClick).toFixed(1)} ms), goal under 16 ms`);
   console.log(`page size: ${size} bytes (${(size / 1048576).toFixed(2)} MiB), at most 4 MiB`);
 } finally {

@@ -7,15 +7,24 @@ texts, with smaller cuts of them holding only the title's characters. The
 subset faces are derived fonts under the IPA Font License: they carry names
 of their own, and the licence text ships in the page and beside it.
 
+With --site it also makes the folder to host: a page carrying only the
+title, which fetches the module, the faces, the pictures and the licence
+from files beside it once the title is painted; a web app manifest with
+icons drawn from the game's own icon; and a service worker that keeps every
+file for play without a network.
+
 The page is all ASCII, which the browser reads fastest: every other
 character is written as an escape of the language around it."""
 import argparse
 import base64
 import gzip
+import hashlib
 import io
 import json
 import pathlib
 import re
+import shutil
+import subprocess
 import urllib.parse
 
 from fontTools import subset
@@ -30,7 +39,7 @@ FACES = [
 ]
 LICENCE = pathlib.Path("/usr/share/doc/fonts-ipafont-gothic/copyright")
 # Where the game's texts are: every screen, the run time and the page.
-TEXT_FOLDERS = ["shell", "chapter1", "chapter2", "minigames", "story", "web/page"]
+TEXT_FOLDERS = ["shell", "campaign", "title", "chapter1", "chapter2", "minigames", "story", "web/page"]
 # The characters FreeType's automatic hinting measures a whole face by (the
 # standard characters and blue zones of its CJK and Latin scripts). A cut of
 # a face keeps those the whole face has, so its glyphs come out hinted, and
@@ -140,7 +149,11 @@ def unicode_range(text):
 
 
 def faces_of(text):
-    return [[family, base64.b64encode(subset_face(path, family, text)).decode()] for path, family in FACES]
+    return [(family, subset_face(path, family, text)) for path, family in FACES]
+
+
+def embedded(faces):
+    return [[family, base64.b64encode(data).decode()] for family, data in faces]
 
 
 def packed(data):
@@ -148,18 +161,18 @@ def packed(data):
     return base64.b64encode(gzip.compress(data, compresslevel=9, mtime=0)).decode()
 
 
-def picture_table(root):
-    pictures = {}
-    for svg in sorted((root / "assets").glob("*.svg")):
-        source = re.sub(r">\s+<", "><", svg.read_text(encoding="utf-8").strip())
-        pictures[svg.name] = "data:image/svg+xml;charset=utf-8," + urllib.parse.quote(source, safe=" =:/;,.-_'()")
-    return pictures
+def svg_address(svg):
+    source = re.sub(r">\s+<", "><", svg.read_text(encoding="utf-8").strip())
+    return "data:image/svg+xml;charset=utf-8," + urllib.parse.quote(source, safe=" =:/;,.-_'()")
 
+
+def picture_table(root):
+    return {svg.name: svg_address(svg) for svg in sorted((root / "assets").glob("*.svg"))}
 
 
 # The front's files, in the order the page reads them; each is one concern.
 # They share one scope: the page's script wraps them in a single function.
-FRONT_FILES = ["drawing.js", "window.js", "front.js", "dialogs.js", "fault.js", "replay.js", "startup.js"]
+FRONT_FILES = ["drawing.js", "window.js", "front.js", "focus.js", "dialogs.js", "fault.js", "replay.js", "startup.js"]
 
 
 def front_script(page_dir):
@@ -175,6 +188,59 @@ def front_script(page_dir):
     return "//# allFunctionsCalledOnLoad\n'use strict';\n(() => {\n" + "\n".join(parts) + "})();\n"
 
 
+# The site's name and colours, for the manifest.
+NAME = "ポムリン学園"
+BACKGROUND = "#4d6f8f"
+ICON_SIZES = (192, 512)
+
+
+def write_site(site, root, page_for, game, licence):
+    """The folder to host: the page, the files it fetches, the manifest,
+    the icons and the service worker; nothing else, as the worker keeps
+    every file there."""
+    shutil.rmtree(site, ignore_errors=True)
+    site.mkdir(parents=True)
+    files = {
+        "module": "pomrin_module.js",
+        "wasm": "pomrin_module.wasm",
+        "pictures": "pictures.json",
+        "licence": "IPA_Font_License.txt",
+        "faces": [[family, f"{family.replace(' ', '')}.woff2"] for family, _ in game["faces"]],
+        "worker": "service-worker.js",
+    }
+    (site / files["module"]).write_bytes(game["module"])
+    (site / files["wasm"]).write_bytes(game["wasm"])
+    (site / files["pictures"]).write_text(json.dumps(game["pictures"]), encoding="utf-8")
+    (site / files["licence"]).write_text(licence, encoding="utf-8")
+    for (_, data), (_, name) in zip(game["faces"], files["faces"]):
+        (site / name).write_bytes(data)
+    icon = root / "assets" / "icon.svg"
+    (site / "icon.svg").write_bytes(icon.read_bytes())
+    icons = [{"src": "icon.svg", "sizes": "any", "type": "image/svg+xml"}]
+    for size in ICON_SIZES:
+        name = f"icon-{size}.png"
+        subprocess.run(["rsvg-convert", "-w", str(size), "-h", str(size), "-o", str(site / name), str(icon)],
+                       check=True)
+        icons.append({"src": name, "sizes": f"{size}x{size}", "type": "image/png"})
+    manifest = {
+        "id": "./", "name": NAME, "short_name": NAME, "lang": "ja",
+        "description": "24週間、7つの能力を鍛え、3人の相手とデートする学園恋愛シミュレーション",
+        "start_url": "./", "scope": "./", "display": "standalone",
+        "background_color": BACKGROUND, "theme_color": BACKGROUND, "icons": icons,
+    }
+    (site / "manifest.webmanifest").write_text(json.dumps(manifest, ensure_ascii=False, indent=1), encoding="utf-8")
+    head = ('<link rel="icon" type="image/svg+xml" href="icon.svg">'
+            '<link rel="apple-touch-icon" href="icon-192.png">'
+            '<link rel="manifest" href="manifest.webmanifest">')
+    (site / "index.html").write_text(page_for(head, {"files": files}), encoding="ascii")
+    # The worker keeps every file; its set is named by their contents.
+    kept = sorted(p.name for p in site.iterdir() if p.name != files["worker"])
+    version = hashlib.sha256(b"".join((site / name).read_bytes() for name in kept)).hexdigest()[:16]
+    worker = (root / "web" / "page" / "worker.js").read_text(encoding="utf-8")
+    worker = worker.replace("/*VERSION*/", version).replace("/*FILES*/", json.dumps(["./"] + kept))
+    (site / files["worker"]).write_text(worker, encoding="utf-8")
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--root", required=True, type=pathlib.Path)
@@ -182,6 +248,7 @@ def main():
     parser.add_argument("--wasm", required=True, type=pathlib.Path)
     parser.add_argument("--title", required=True, type=pathlib.Path)
     parser.add_argument("--out", required=True, type=pathlib.Path)
+    parser.add_argument("--site", type=pathlib.Path)
     args = parser.parse_args()
     page_dir = args.root / "web" / "page"
     template = (page_dir / "page.html").read_text(encoding="utf-8")
@@ -197,32 +264,43 @@ def main():
     title = {
         "snapshot": snapshot,
         "pictures": {name: uri for name, uri in pictures.items() if name in named},
-        "faces": faces_of(shown + references),
+        "faces": embedded(faces_of(shown + references)),
         "unicodeRange": unicode_range(shown),
     }
-    # What the game needs once the title is painted, kept as data the page
-    # reads only then: its module, the pictures, the whole faces and the
-    # faces' licence.
+    # What the game needs once the title is painted: its module, the
+    # pictures, the whole faces and the faces' licence.
     licence = licence_text()
     game = {
-        "module": packed(args.module.read_bytes()),
-        "wasm": packed(args.wasm.read_bytes()),
-        "pictures": packed(json.dumps(pictures).encode()),
+        "module": args.module.read_bytes(),
+        "wasm": args.wasm.read_bytes(),
+        "pictures": pictures,
         "faces": faces_of(text),
-        "licence": packed(licence.encode()),
     }
 
-    parts = {
-        "/*STYLE*/": ascii_css((page_dir / "style.css").read_text(encoding="utf-8")),
-        "/*TITLE*/": script_safe(json.dumps(title)),
-        "/*FRONT*/": ascii_script(front_script(page_dir)),
-        "/*GAME*/": script_safe(json.dumps(game)),
-    }
-    # Each mark is replaced once, in one pass, so no embedded text is read again.
-    page = re.sub("|".join(re.escape(mark) for mark in parts), lambda m: parts[m.group(0)], ascii_html(template))
+    def page_for(head, data):
+        parts = {
+            "<!--HEAD-->": head,
+            "/*STYLE*/": ascii_css((page_dir / "style.css").read_text(encoding="utf-8")),
+            "/*TITLE*/": script_safe(json.dumps(title)),
+            "/*FRONT*/": ascii_script(front_script(page_dir)),
+            "/*GAME*/": script_safe(json.dumps(data)),
+        }
+        # Each mark is replaced once, in one pass, so no embedded text is read again.
+        return re.sub("|".join(re.escape(mark) for mark in parts), lambda m: parts[m.group(0)], ascii_html(template))
+
+    # The single page keeps it all as data, read only once the title is painted.
+    page = page_for(f'<link rel="icon" type="image/svg+xml" href="{svg_address(args.root / "assets" / "icon.svg")}">', {
+        "module": packed(game["module"]),
+        "wasm": packed(game["wasm"]),
+        "pictures": packed(json.dumps(pictures).encode()),
+        "faces": embedded(game["faces"]),
+        "licence": packed(licence.encode()),
+    })
     args.out.mkdir(parents=True, exist_ok=True)
     (args.out / "pomrin.html").write_text(page, encoding="ascii")
     (args.out / "IPA_Font_License.txt").write_text(licence, encoding="utf-8")
+    if args.site:
+        write_site(args.site, args.root, page_for, game, licence)
 
 
 if __name__ == "__main__":

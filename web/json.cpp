@@ -1,6 +1,7 @@
 #include "web/json.h"
 
 #include "presentation/layout.h"
+#include "shell/accessible_name.h"
 #include "shell/control.h"
 
 #include <cstdio>
@@ -145,6 +146,7 @@ std::string DesignJson(const FormDesign& design) {
     std::vector<std::string> controls;
     for (std::size_t position = 0; position < design.controls.size(); ++position) {
         const ControlDesign& c = design.controls[position];
+        const AccessibleRole role = AccessibleRoleOf(design, c);
         controls.push_back(Object({{"kind", Quote(KindName(c.kind))},
                                    {"name", Quote(FullName(c.name, c.index))},
                                    {"left", std::to_string(Px(c.left))},
@@ -163,7 +165,9 @@ std::string DesignJson(const FormDesign& design) {
                                    {"picture", Picture(c.picture)},
                                    {"disabledPicture", Picture(c.disabledPicture)},
                                    {"lineWidth", std::to_string(c.lineWidth)},
-                                   {"drawnOnContainer", Bool(DrawnOnContainer(c.kind))}}));
+                                   {"drawnOnContainer", Bool(DrawnOnContainer(c.kind))},
+                                   {"hidden", Bool(role.hidden)},
+                                   {"accessibleName", role.namedByCaption ? "null" : Quote(role.name)}}));
     }
     return Object({{"name", Quote(design.name)},
                    {"caption", Quote(design.caption)},

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <iostream>
 
-#include "app/screens.h"
+#include "game/screens.h"
 #include "script/runner.h"
 
 int main(int argc, char** argv) {

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "app/screens.h"
+#include "game/screens.h"
 #include "presentation/caption_lines.h"
 #include "script/recorder.h"
 #include "script/runner.h"

@@ -4,7 +4,7 @@
 // screens in that page only.
 #include <memory>
 
-#include "app/screens.h"
+#include "game/screens.h"
 
 namespace pomrin {
 namespace {

@@ -155,20 +155,20 @@ describe('the page', () => {
     assert.equal(transcript, seen.map(([text]) => `msg: ${text}\n`).join('') + `Form2.Label1(1) = ${finalValue}\n`);
   });
 
-  test('Tab goes round a window\'s controls in table order without leaving the window', async () => {
+  test('Tab goes round a window\'s close box and controls in table order without leaving the window', async () => {
     const { page } = session;
     await page.reload();
     await session.ready();
     await page.focus('[data-control="Form1.Command1"]');
-    const focused = () => page.evaluate(() => document.activeElement.dataset.control);
+    const focused = () => page.evaluate(() => document.activeElement.dataset.control || document.activeElement.className);
     const seen = [];
-    for (const shift of [false, false, true]) {
+    for (const shift of [false, false, false, true]) {
       if (shift) await page.keyboard.down('Shift');
       await page.keyboard.press('Tab');
       if (shift) await page.keyboard.up('Shift');
       seen.push(await focused());
     }
-    assert.deepEqual(seen, ['Form1.Command2', 'Form1.Command1', 'Form1.Command2']);
+    assert.deepEqual(seen, ['Form1.Command2', 'closebox', 'Form1.Command1', 'closebox']);
     await page.click('[data-control="Form1.Command2"]');
     await page.focus('[data-control="Form3.Command1(7)"]');
     await page.keyboard.press('Tab');

@@ -5,8 +5,13 @@ Object.assign(Front.prototype, {
   showMessage(text) {
     const dialog = this.dialog;
     dialog.querySelector('.text').textContent = text;
+    // The focus goes back where it stood once the message is answered.
+    const back = document.activeElement;
     return new Promise((resolve) => {
-      dialog.addEventListener('close', () => resolve(), { once: true });
+      dialog.addEventListener('close', () => {
+        if (back && back !== document.body && back.isConnected) back.focus();
+        resolve();
+      }, { once: true });
       dialog.showModal();
       dialog.querySelector('.ok').focus();
       if (this.onMessage) this.onMessage(text);

@@ -2,7 +2,18 @@
 // outcome played in turn, and the player's clicks, typing and choices sent
 // to the game.
 
-const MARGIN = 16;
+// Room left round the windows, in CSS pixels.
+const MARGIN = 8;
+// A screen at least this wide (CSS pixels) shows the windows across its
+// width, scrolling down if it must; a narrower one shows them at their
+// design size at least, and the player pans.
+const WIDE_SCREEN = 900;
+// Fitted to a screen's width, the windows still keep their smallest
+// control, the 26-pixel close box, 24 pixels across.
+const LEAST_WIDE_SCALE = 24 / 26;
+// Each press of the page's larger or smaller control, and how far it goes.
+const STEP = 1.25;
+const MOST_STEPS = 6;
 
 class Front {
   constructor(root, title) {
@@ -17,10 +28,22 @@ class Front {
     this.replaying = false;
     this.onSync = null;  // called after the page shows a new state (tests)
     this.fixedScale = new URLSearchParams(location.search).get('zoom');
+    this.steps = 0;  // the player's own larger (+) or smaller (-) presses
+    this.onScale = null;  // told after each fit whether each way can go further
+    this.extent = document.createElement('div');  // what the scene scrolls over
+    this.extent.className = 'extent';
+    root.prepend(this.extent);
+    this.shownSize = '';
+    this.layout = '';
+    this.room = null;  // the scene's room inside its scroll bars, as last observed
     this.dialog = document.querySelector('dialog.msgbox');
     this.ended = root.querySelector('.ended');
     root.querySelector('.restart').addEventListener('click', () => this.start());
-    window.addEventListener('resize', () => this.fit());
+    new ResizeObserver(([entry]) => {
+      const [box] = entry.contentBoxSize;
+      this.room = { width: box.inlineSize, height: box.blockSize };
+      this.fit();
+    }).observe(root);
   }
 
   start() {
@@ -61,43 +84,101 @@ class Front {
 
   // Shows a state of the screens: the windows opened in it come on top.
   render(state) {
+    let opened = null;
     for (const screen of state.screens) {
       const win = this.windowFor(screen.name);
       const opening = screen.visible && win.el.hidden;
       win.sync(screen);
-      if (opening) this.stage.appendChild(win.el);
+      if (opening) {
+        this.stage.appendChild(win.el);
+        opened = win;
+      }
     }
     this.fit();
     this.ended.hidden = !state.ended;
     if (state.fault) this.showFault(state.fault);
     if (state.ended && !this.replaying) this.ended.querySelector('.restart').focus();
+    else this.keepFocus(opened);
     if (this.onSync) this.onSync(this);
   }
 
-  // The scene fits the browser window: every shown window centred, scaled
-  // so the largest one fits (`?zoom=1` keeps it at its design size).
+  // The scale of the scene: the windows at their design size, as on the
+  // desktop, where they fit; else, on a wide screen, across its width,
+  // scrolling down; else still at their design size, panning. Browser zoom
+  // thus always enlarges them, and the player's own steps scale them again,
+  // down to no less than the whole window in view. `?zoom=N` sets the scale.
+  // Gives the scale and the least the player's steps may bring it to.
+  scaleFor(width, height, room) {
+    if (this.fixedScale) {
+      const fixed = Number(this.fixedScale) || 1;
+      return [fixed * STEP ** this.steps, fixed];
+    }
+    if (!width) return [1, 1];
+    const across = (room.width - 2 * MARGIN) / width;
+    const whole = Math.max(0.1, Math.min(across, (room.height - 2 * MARGIN) / height));
+    let scale = 1;
+    if (whole < 1 && room.width >= WIDE_SCREEN) scale = Math.max(LEAST_WIDE_SCALE, Math.min(1, across));
+    const least = Math.min(whole, scale);
+    return [Math.max(least, scale * STEP ** this.steps), least];
+  }
+
+  // The player's larger (+1) or smaller (-1) control.
+  step(by) {
+    const before = this.scale;
+    this.steps = Math.min(MOST_STEPS, this.steps + by);
+    this.fit();
+    // Smaller stops once the whole window is in view.
+    if (by < 0 && this.scale === before) {
+      this.steps -= by;
+      this.fit();
+    }
+  }
+
+  // The scene, scaled (see scaleFor), centred in the room it has, and
+  // scrolling where it is larger. Nothing on the page is measured again
+  // while the windows, the room and the scale stay as they were.
   fit() {
+    const scene = this.root;
     let width = 0, height = 0;
     for (const win of this.windows.values()) {
       if (win.el.hidden) continue;
       // The window's size is fixed: read once, not at every event.
-      if (!win.size) win.size = [win.el.offsetWidth, win.el.offsetHeight];
-      const [w, h] = win.size;
-      width = Math.max(width, w);
-      height = Math.max(height, h);
-      win.el.style.left = -Math.round(w / 2) + 'px';
-      win.el.style.top = -Math.round(h / 2) + 'px';
+      if (!win.size) {
+        win.size = [win.el.offsetWidth, win.el.offsetHeight];
+        win.el.style.left = -Math.round(win.size[0] / 2) + 'px';
+        win.el.style.top = -Math.round(win.size[1] / 2) + 'px';
+      }
+      width = Math.max(width, win.size[0]);
+      height = Math.max(height, win.size[1]);
     }
-    const room = { width: window.innerWidth, height: window.innerHeight };
-    let scale = Number(this.fixedScale) || 1;
-    if (!this.fixedScale && width > 0)
-      scale = Math.min((room.width - 2 * MARGIN) / width, (room.height - 2 * MARGIN) / height);
-    scale = Math.max(0.25, scale);
-    const transform = scale === 1 ? '' : `scale(${scale})`;
-    if (this.stage.style.transform !== transform) this.stage.style.transform = transform;
-    this.stage.style.left = Math.round(room.width / 2) + 'px';
-    this.stage.style.top = Math.round(room.height / 2) + 'px';
-    this.stage.dataset.scale = String(scale);
+    const room = this.room || { width: scene.clientWidth, height: scene.clientHeight };
+    const [scale, least] = this.scaleFor(width, height, room);
+    this.leastScale = least;
+    let wide = Math.ceil(width * scale) + 2 * MARGIN, high = Math.ceil(height * scale) + 2 * MARGIN;
+    if (wide <= room.width + 1) wide = room.width;
+    if (high <= room.height + 1) high = room.height;
+    const shown = `${width}x${height}`;
+    const layout = `${shown} ${scale} ${wide}x${high}`;
+    if (layout !== this.layout) {
+      // Other windows are shown from their top left corner; the same ones,
+      // scaled again, keep the same point in the middle of the room.
+      const middle = shown === this.shownSize && [(scene.scrollLeft + room.width / 2) / scene.scrollWidth,
+        (scene.scrollTop + room.height / 2) / scene.scrollHeight];
+      this.layout = layout;
+      this.shownSize = shown;
+      this.extent.style.width = wide + 'px';
+      this.extent.style.height = high + 'px';
+      this.stage.style.transform = scale === 1 ? '' : `scale(${scale})`;
+      this.stage.style.left = Math.round(wide / 2) + 'px';
+      this.stage.style.top = Math.round(high / 2) + 'px';
+      this.stage.dataset.scale = String(scale);
+      this.scale = scale;
+      // Message boxes are drawn at the scene's scale.
+      document.documentElement.style.setProperty('--scale', String(scale));
+      if (middle) scene.scrollTo(middle[0] * wide - room.width / 2, middle[1] * high - room.height / 2);
+      else scene.scrollTo(0, 0);
+    }
+    if (this.onScale) this.onScale({ larger: this.steps < MOST_STEPS, smaller: this.scale > this.leastScale + 1e-9 });
   }
 
   // An event's outcome: each message box over the screens as they stood

@@ -9,16 +9,21 @@ class ScreenWindow {
     this.el.className = 'window';
     this.el.dataset.screen = design.name;
     this.el.hidden = true;
+    // A window is a group named by its title; a click on its face keeps
+    // the focus in it rather than on the page.
+    this.el.setAttribute('role', 'group');
+    this.el.setAttribute('aria-labelledby', `${design.name}.title`);
+    this.el.tabIndex = -1;
     const bar = document.createElement('div');
     bar.className = 'titlebar';
     const title = document.createElement('span');
     title.className = 'title';
+    title.id = `${design.name}.title`;
     title.textContent = design.caption;
     this.closeBox = document.createElement('button');
     this.closeBox.className = 'closebox';
-    this.closeBox.title = '閉じる';
-    this.closeBox.tabIndex = -1;
-    this.closeBox.innerHTML = '<svg viewBox="0 0 10 10" width="10" height="10"><path d="M1 1L9 9M9 1L1 9" stroke="currentColor" stroke-width="1.6"/></svg>';
+    this.closeBox.setAttribute('aria-label', '閉じる');
+    this.closeBox.innerHTML = '<svg viewBox="0 0 10 10" width="10" height="10" aria-hidden="true"><path d="M1 1L9 9M9 1L1 9" stroke="currentColor" stroke-width="1.6"/></svg>';
     this.closeBox.addEventListener('click', () => front.closeBoxPressed(design.name));
     bar.append(title, this.closeBox);
     this.client = document.createElement('div');
@@ -32,27 +37,38 @@ class ScreenWindow {
     this.el.append(bar, this.client);
 
     this.controls = design.controls.map((c, position) => this.build(front, c, position));
-    // Within each container the controls drawn on it lie beneath the
-    // others, each group in table order (a later one on top).
-    for (const drawn of [true, false]) {
-      design.controls.forEach((c, i) => {
-        if (c.drawnOnContainer !== drawn) return;
-        const container = c.in >= 0 ? this.controls[c.in].el : this.client;
-        container.appendChild(this.controls[i].el);
-      });
-    }
+    // The elements stand in table order, the order they are read in; within
+    // each container the controls drawn on it lie beneath the others, each
+    // group in table order (a later one on top).
+    design.controls.forEach((c, i) => {
+      const container = c.in >= 0 ? this.controls[c.in].el : this.client;
+      this.controls[i].el.style.zIndex = c.drawnOnContainer ? 0 : 1;
+      container.appendChild(this.controls[i].el);
+    });
     this.shown = {};
-    // Tab goes round this window's controls in table order and stays in
-    // the window, as on the desktop.
+    this.lastFocused = null;  // the element of this window that last had the focus
+    this.el.addEventListener('focusin', (event) => {
+      front.focusWindow = this;
+      if (event.target !== this.el) this.lastFocused = event.target;
+    });
+    // Tab goes round the close box and this window's controls in table
+    // order and stays in the window, as on the desktop.
     this.el.addEventListener('keydown', (event) => {
       if (event.key !== 'Tab' || event.altKey || event.ctrlKey || event.metaKey) return;
-      const stops = this.controls.map((c) => c.input).filter((el) => el && !el.disabled && el.checkVisibility());
+      const stops = this.tabStops();
       if (stops.length === 0) return;
       event.preventDefault();
       const at = stops.indexOf(document.activeElement);
       const step = event.shiftKey ? stops.length - 1 : 1;
       stops[at < 0 ? (event.shiftKey ? stops.length - 1 : 0) : (at + step) % stops.length].focus();
     });
+  }
+
+  // The elements Tab stops at, in order: the close box, then the controls
+  // in table order that are shown and enabled.
+  tabStops() {
+    const usable = (el) => el && !el.disabled && el.checkVisibility();
+    return [this.closeBox, ...this.controls.map((c) => c.input)].filter(usable);
   }
 
   build(front, c, position) {
@@ -110,13 +126,17 @@ class ScreenWindow {
         el.append(Object.assign(document.createElement('div'), { className: 'etch' }));
         text = document.createElement('span');
         text.className = 'legend';
+        text.id = `${name}.${c.name}.caption`;
         el.append(text);
+        el.setAttribute('role', 'group');
+        el.setAttribute('aria-labelledby', text.id);
         break;
       case 'PictureBox':
       case 'Image':
         el = document.createElement('div');
         el.className = c.kind === 'PictureBox' ? 'picturebox' : 'image';
         if (c.picture) el.style.backgroundImage = pictureUrl(c.picture);
+        if (!c.hidden) el.setAttribute('role', 'img');
         break;
       case 'CheckBox':
         el = document.createElement('label');
@@ -146,6 +166,10 @@ class ScreenWindow {
     }
     if (c.kind !== 'Line') place(el, c);
     el.dataset.control = `${name}.${c.name}`;
+    // What a screen reader makes of it: left out, or named by the design
+    // (a control named by its caption reads the caption as it stands).
+    if (c.hidden) el.setAttribute('aria-hidden', 'true');
+    else if (c.accessibleName) el.setAttribute('aria-label', c.accessibleName);
     fontStyle(el, c.font);
     if (c.fore && c.kind !== 'Line' && c.kind !== 'Shape') el.style.color = c.fore;
     if (c.back && c.kind !== 'CommandButton') el.style.backgroundColor = c.back;
@@ -191,7 +215,11 @@ class ScreenWindow {
       if (!control) continue;
       const last = control.shown || {};
       const { el, input, text, design } = control;
-      if (text && (v.caption !== last.caption || v.mark !== last.mark)) this.layOut(control, v.caption, v.mark);
+      if (text && (v.caption !== last.caption || v.mark !== last.mark)) {
+        this.layOut(control, v.caption, v.mark);
+        // A button showing its picture still says its caption.
+        if (el.querySelector('.picture')) el.setAttribute('aria-label', v.caption);
+      }
       if (design.kind === 'TextBox' && el.value !== v.text) {
         el.value = v.text;
         if (!design.multiline) el.setSelectionRange(0, 0);

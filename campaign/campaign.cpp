@@ -1,4 +1,4 @@
-#include "shell/campaign.h"
+#include "campaign/campaign.h"
 
 #include "shell/numtext.h"
 #include "shell/random_source.h"
@@ -55,6 +55,9 @@ void CampaignScreen::Change_Week() {
     StartWeekdayPhase();
 }
 
+// The calendar line is drawn before the month turns as well as after: the
+// last month's turn ends the chapter inside TurnMonth, and the first draw
+// is the one that shows 残り0日 under its GameOver message.
 void CampaignScreen::TimeProceed() {
     ShowCalendarLine();
     for (const MonthStart& start : calendar_.months)

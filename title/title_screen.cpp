@@ -1,9 +1,8 @@
-#include "shell/title_screen.h"
+#include "title/title_screen.h"
 
+#include "links/openers.h"
 #include "shell/fonts.h"
 #include "shell/module1.h"
-#include "chapter1/form2.h"
-#include "chapter2/form3.h"
 
 namespace pomrin {
 
@@ -33,7 +32,8 @@ const FormDesign& Form1Design() {
             {.kind = Kind::Line, .name = "Line2", .index = 2, .left = 6240, .top = 2160, .width = 0, .height = 1800,
              .fore = 0x00FF80FF, .lineWidth = 5},
             {.kind = Kind::PictureBox, .name = "Picture1",
-             .left = 240, .top = 2760, .width = 1815, .height = 1695, .picture = ":/punimi.svg"},
+             .left = 240, .top = 2760, .width = 1815, .height = 1695, .picture = ":/punimi.svg",
+             .accessibleName = "ローズぷにみ"},
             {.kind = Kind::CommandButton, .name = "Command1", .caption = "Ver.1　スタート",
              .left = 2400, .top = 3120, .width = 1455, .height = 855, .graphical = true},
             {.kind = Kind::CommandButton, .name = "Command2", .caption = "Ver.2 スタート",
@@ -62,12 +62,12 @@ void Form1::Initialize() { Shared().MocoPoint = 0; }
 
 void Form1::Command1_Click() {
     Unload();
-    Screen<Form2>().Show();
+    OpenFirstYear(app_);
 }
 
 void Form1::Command2_Click() {
     Unload();
-    Screen<Form3>().Show();
+    OpenSecondYear(app_);
 }
 
 }  // namespace pomrin

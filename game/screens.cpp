@@ -1,4 +1,4 @@
-#include "app/screens.h"
+#include "game/screens.h"
 
 #include <memory>
 
@@ -8,7 +8,7 @@
 #include "minigames/form7.h"
 #include "minigames/form9.h"
 #include "minigames/mocoque2.h"
-#include "shell/title_screen.h"
+#include "title/title_screen.h"
 #include "story/date_screens.h"
 #include "story/novel_pages.h"
 
