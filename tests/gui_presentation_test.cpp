@@ -13,7 +13,7 @@
 #include <fstream>
 #include <memory>
 
-#include "app/screens.h"
+#include "game/screens.h"
 #include "presentation/caption_lines.h"
 #include "presentation/layout.h"
 #include "qt/form_window.h"
@@ -54,7 +54,7 @@ TEST(Presentation, EveryControlOfEveryScreenIsDrawnAsThePresentationDecides) {
     qt::UseGameLook();
     App app;
     RegisterScreens(app);
-    qt::PictureCache pictures;
+    qt::PicturePainter pictures;
     int labels = 0, wrapping = 0;
     for (const std::string& name : app.ScreenNames()) {
         Form& form = app.Screen(name);
