@@ -92,6 +92,35 @@ std::string TypedText(std::string_view typed, bool multiline) { return Held(type
 
 std::string BoxText(std::string_view text, bool multiline) { return Held(text, multiline, false); }
 
+std::u16string Utf16(std::string_view text) {
+    std::u16string units;
+    for (std::size_t at = 0; at < text.size();) {
+        const auto decoded = DecodeAt(text, at);
+        const char32_t code = decoded ? decoded->code : kReplacement;
+        at += decoded ? decoded->length : 1;
+        if (code >= 0x10000) {
+            units += static_cast<char16_t>(0xD800 + ((code - 0x10000) >> 10));
+            units += static_cast<char16_t>(0xDC00 + ((code - 0x10000) & 0x3FF));
+        } else {
+            units += static_cast<char16_t>(code);
+        }
+    }
+    return units;
+}
+
+std::string Utf8(std::u16string_view units) {
+    std::string text;
+    for (std::size_t at = 0; at < units.size(); ++at) {
+        char32_t code = units[at];
+        const bool high = code >= 0xD800 && code <= 0xDBFF;
+        const bool pair = high && at + 1 < units.size() && units[at + 1] >= 0xDC00 && units[at + 1] <= 0xDFFF;
+        if (pair) code = 0x10000 + ((code - 0xD800) << 10) + (units[++at] - 0xDC00);
+        else if (code >= 0xD800 && code <= 0xDFFF) code = kReplacement;
+        Append(text, code);
+    }
+    return text;
+}
+
 bool IsUtf8(std::string_view text) {
     for (std::size_t at = 0; at < text.size();) {
         const auto decoded = DecodeAt(text, at);

@@ -34,6 +34,12 @@ std::string BoxText(std::string_view text, bool multiline);
 // CR stands for both); every other character stays as it is.
 char32_t BoxCharacter(char32_t code, bool multiline);
 
+// Text as UTF-16 units, as captions are measured and broken into lines (a
+// byte that does not belong to well-formed UTF-8 read as U+FFFD), and back
+// (a lone surrogate written as U+FFFD).
+std::u16string Utf16(std::string_view text);
+std::string Utf8(std::u16string_view units);
+
 // Whether text is well-formed UTF-8: no stray or missing continuation
 // bytes, no overlong forms, no surrogates, nothing above U+10FFFF.
 bool IsUtf8(std::string_view text);

@@ -132,8 +132,8 @@ TEST(Presentation, LineHeightsAreTheFontEnginesOwn) {
     for (const Face face : {Face::Mincho, Face::Gothic, Face::PGothic})
         for (double points = 6; points <= 72; points += 0.75)
             for (const bool bold : {false, true}) {
-                const FontSpec spec{face, points, bold, !bold};
-                EXPECT_EQ(QFontMetrics(qt::FontFor(spec, {})).lineSpacing(), presentation::LineHeight(presentation::FontOf(spec, {})))
+                const FontSpec font{face, points, bold, !bold};
+                EXPECT_EQ(QFontMetrics(qt::FontFor(font, {})).lineSpacing(), presentation::LineHeight(presentation::FontOf(font, {})))
                     << static_cast<int>(face) << " " << points << (bold ? " bold" : " italic");
             }
 }

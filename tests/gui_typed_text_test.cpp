@@ -146,5 +146,20 @@ TEST_F(TypedTextTest, EveryDriverHoldsWhatTheRuleSays) {
     }
 }
 
+// What a box holds, in the UTF-16 units captions are measured in: as Qt
+// reads it, and back to the same text; lone surrogates become U+FFFD.
+TEST_F(TypedTextTest, BoxTextsGoToUtf16AndBackAsQtReadsThem) {
+    for (const Case& c : Cases()) {
+        SCOPED_TRACE(c.name);
+        for (const std::string& held : {c.line, c.story}) {
+            const std::u16string units = Utf16(held);
+            EXPECT_EQ(QString::fromStdU16String(units), QString::fromUtf8(held));
+            EXPECT_EQ(Utf8(units), held);
+        }
+    }
+    EXPECT_EQ(Utf8(u"a\xD800" u"c\xDC00"), "a" + kBad + "c" + kBad);
+    EXPECT_EQ(Utf16("a\xFF"), u"a\xFFFD");
+}
+
 }  // namespace
 }  // namespace pomrin
