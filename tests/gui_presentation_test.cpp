@@ -74,10 +74,11 @@ TEST(Presentation, EveryControlOfEveryScreenIsDrawnAsThePresentationDecides) {
             }
             EXPECT_EQ(QFontMetrics(widget->font()).lineSpacing(), presentation::LineHeight(presentation::FontOf(design, c)))
                 << where;
-            if (c.kind != Kind::Line && c.kind != Kind::Shape && c.kind != Kind::Image && c.kind != Kind::PictureBox)
+            if (c.kind != Kind::Line && c.kind != Kind::Shape && c.kind != Kind::Image && c.kind != Kind::PictureBox) {
                 EXPECT_EQ(Rgb(widget->palette().color(QPalette::Disabled, CaptionRole(c.kind))),
                           Rgb(qt::ToQColor(presentation::DisabledCaptionOf(design, i))))
                     << where;
+            }
             if (c.kind == Kind::Line) continue;  // drawn in a box padded by its pen
             const presentation::Box want = presentation::ShownPart(design, i);
             EXPECT_EQ(Shown(*widget, window), want.width ? QRect(want.left, want.top, want.width, want.height) : QRect())
