@@ -13,6 +13,11 @@ test('a fault opens a dialog that names it and offers the replay, and the game t
     await page.waitForSelector('dialog.fault[open]');
     const text = await page.$eval('dialog.fault .text', (p) => p.textContent);
     assert.match(text, /^プログラムの不具合のため、ゲームを終了します。\nBroken Command1: Broken has no control Label9\n/);
+    // A screen reader hears an alert named by the window's title, described by the fault.
+    const spoken = await page.$eval('dialog.fault', (d) => [d.getAttribute('role'),
+      document.getElementById(d.getAttribute('aria-labelledby')).textContent,
+      document.getElementById(d.getAttribute('aria-describedby')) === d.querySelector('.text')]);
+    assert.deepEqual(spoken, ['alertdialog', 'ポムリン学園', true]);
     // Escape leaves the dialog where it is.
     await page.keyboard.press('Escape');
     assert.ok(await page.$('dialog.fault[open]'));
@@ -26,7 +31,7 @@ test('a fault opens a dialog that names it and offers the replay, and the game t
       return blob ? blob.text() : null;
     });
     assert.equal(saved, 'click Broken.Command1\n');
-    // The other button would show a message; after the fault it does nothing.
+    // The other button would draw and show a message; after the fault it does nothing.
     const after = await page.evaluate(() => JSON.parse(window.pomrin.front.session.click('Broken', 1)));
     assert.deepEqual(after.messages, []);
     assert.equal(after.state.fault, 'Broken Command1: Broken has no control Label9');
