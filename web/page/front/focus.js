@@ -29,13 +29,11 @@ Object.assign(Front.prototype, {
   },
 });
 
-const usable = (el) => el && el.isConnected && !el.disabled && el.checkVisibility();
-
 Object.assign(ScreenWindow.prototype, {
   // Focuses the element given, or the first stop after it in tab order,
   // or the first stop; the window itself when it has none.
   focusFrom(from) {
-    const order = [this.closeBox, ...this.controls.map((c) => c.input).filter(Boolean)];
+    const order = this.stopOrder();
     const at = order.indexOf(from);
     const start = at < 0 ? 1 : at;  // the first control: the close box comes last round
     for (let i = 0; i < order.length; i += 1) {

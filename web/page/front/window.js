@@ -64,11 +64,15 @@ class ScreenWindow {
     });
   }
 
-  // The elements Tab stops at, in order: the close box, then the controls
-  // in table order that are shown and enabled.
+  // The elements the focus may stand on, in tab order: the close box, then
+  // the controls that take input, in table order.
+  stopOrder() {
+    return [this.closeBox, ...this.controls.map((c) => c.input).filter(Boolean)];
+  }
+
+  // The elements Tab stops at: those of the order that are shown and enabled.
   tabStops() {
-    const usable = (el) => el && !el.disabled && el.checkVisibility();
-    return [this.closeBox, ...this.controls.map((c) => c.input)].filter(usable);
+    return this.stopOrder().filter(usable);
   }
 
   build(front, c, position) {
@@ -241,3 +245,6 @@ class ScreenWindow {
     }
   }
 }
+
+// Whether the focus may stand on an element: in the page, enabled and shown.
+const usable = (el) => el && el.isConnected && !el.disabled && el.checkVisibility();
