@@ -45,7 +45,6 @@ class ScreenWindow {
       this.controls[i].el.style.zIndex = c.drawnOnContainer ? 0 : 1;
       container.appendChild(this.controls[i].el);
     });
-    this.shown = {};
     this.lastFocused = null;  // the element of this window that last had the focus
     this.el.addEventListener('focusin', (event) => {
       front.focusWindow = this;
