@@ -173,7 +173,6 @@ std::string DesignJson(const FormDesign& design) {
                    {"caption", Quote(design.caption)},
                    {"width", std::to_string(Px(design.width))},
                    {"height", std::to_string(Px(design.height))},
-                   {"back", CssColour(design.back)},
                    {"face", CssColour(presentation::WindowFace(design))},
                    {"picture", Picture(design.picture)},
                    {"font", Font({}, design.font)},
