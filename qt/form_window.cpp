@@ -56,7 +56,9 @@ QWidget* FormWindow::Build(const ControlDesign& c, std::size_t position) {
     QWidget* widget = nullptr;
     switch (c.kind) {
         case Kind::Label: widget = new CaptionLabel(c, font, presentation::Wraps(design, c), this); break;
-        case Kind::CommandButton: widget = new GameButton(c, pictures_, this); break;
+        case Kind::CommandButton:
+            widget = new GameButton(c, ToQColor(presentation::FaceBehind(design, position)), pictures_, this);
+            break;
         case Kind::TextBox: widget = MakeTextBox(c, this); break;
         case Kind::Frame: widget = new FrameBox(this); break;
         case Kind::PictureBox: widget = new PictureWidget(pictures_, c.picture, true, this); break;

@@ -89,12 +89,12 @@ QFont FontFor(const FontSpec& wanted, const FontSpec& screenDefault) {
     return font;
 }
 
-GameButton::GameButton(const ControlDesign& design, PicturePainter& pictures, QWidget* parent)
+GameButton::GameButton(const ControlDesign& design, const QColor& face, PicturePainter& pictures, QWidget* parent)
     : QPushButton(parent), design_(design), pictures_(pictures) {
     setFocusPolicy(Qt::StrongFocus);
     if (design.graphical) {
         QPalette p = palette();
-        p.setColor(QPalette::Button, ToQColor(design.back != kNoColour ? design.back : kLightYellow));
+        p.setColor(QPalette::Button, face);
         setPalette(p);
     }
 }

@@ -23,12 +23,13 @@ QString ToQString(const std::string& text);
 
 // A command button whose caption wraps inside it (at ideographic spaces
 // first), grey while disabled as its palette's disabled button text. A
-// graphical button is flat in exactly its face colour and shows
-// its picture in place of the caption, and its disabled picture (when it has
-// one) while disabled; its focus mark is a dotted frame around the caption.
+// graphical button is flat in exactly the face given (the presentation's
+// FaceBehind) and shows its picture in place of the caption, and its
+// disabled picture (when it has one) while disabled; its focus mark is a
+// dotted frame around the caption.
 class GameButton : public QPushButton {
 public:
-    GameButton(const ControlDesign& design, PicturePainter& pictures, QWidget* parent);
+    GameButton(const ControlDesign& design, const QColor& face, PicturePainter& pictures, QWidget* parent);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
