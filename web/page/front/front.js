@@ -205,6 +205,7 @@ class Front {
     this.busy = shown.finally(() => { this.busy = null; });
   }
 
+  // A click on the title before the game is ready is played once it is,
   // as a desktop program takes the clicks made while its window comes up.
   clicked(name, position) {
     if (!this.session) this.ready.then(() => this.clicked(name, position));
