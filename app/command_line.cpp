@@ -3,7 +3,7 @@
 #include <QCommandLineParser>
 #include <QStringList>
 
-#include <charconv>
+#include "script/runner.h"
 
 namespace pomrin {
 namespace {
@@ -19,14 +19,6 @@ QString AsTyped(const QString& name, const QStringList& arguments) {
         if (argument.startsWith(QLatin1Char('-')) && !argument.startsWith(Dashed({})) && argument.contains(name))
             return argument.section(QLatin1Char('='), 0, 0);
     return QStringLiteral("-") + name;
-}
-
-std::optional<std::uint64_t> WholeNumber(const QString& text) {
-    const std::string digits = text.toStdString();
-    std::uint64_t value = 0;
-    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
-    return value;
 }
 
 // The arguments are read byte for byte, one Latin-1 character each, so that
@@ -90,7 +82,7 @@ CommandLine ReadCommandLine(int argc, char** argv) {
             return line;
         }
     if (parser.isSet(seed)) {
-        line.seed = WholeNumber(parser.value(seed));
+        line.seed = SeedOf(parser.value(seed).toStdString());
         if (!line.seed) {
             line.error = "--seed needs a whole number";
             return line;

@@ -292,6 +292,13 @@ ScriptSession::~ScriptSession() = default;
 
 void ScriptSession::Line(std::string_view line) { runner_->Line(++number_, line); }
 
+std::optional<std::uint64_t> SeedOf(std::string_view digits) {
+    std::uint64_t seed = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), seed);
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+    return seed;
+}
+
 int RunScript(std::istream& in, std::ostream& out, Driver& driver) {
     ScriptSession session(out, driver);
     std::size_t number = 0;

@@ -1,7 +1,9 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <istream>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <ostream>
 
@@ -21,6 +23,10 @@ namespace pomrin {
 inline constexpr int kScriptUnreadable = 2;
 inline constexpr int kTranscriptUnwritable = 74;
 int RunScript(std::istream& in, std::ostream& out, Driver& driver);
+
+// A replay's seed for its unforced draws (`--seed N`): digits only, a whole
+// number that fits in 64 bits; none otherwise.
+std::optional<std::uint64_t> SeedOf(std::string_view digits);
 
 // The same replay fed one line at a time, for a caller that decides each
 // line as the game goes (the monkey test): making the session starts the

@@ -6,8 +6,6 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include <charconv>
-#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -85,14 +83,6 @@ std::string CaptionLines(const std::string& caption, double room, bool wraps, va
 // A fault of the program in a handler: it ends the game where it stands,
 // out of the event that met it, instead of ending the page's process.
 struct Faulted {};
-
-// A replay's --seed: digits only, or nothing.
-std::optional<std::uint64_t> SeedOf(const std::string& text) {
-    std::uint64_t seed = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return seed;
-}
 
 // One game in the page. Every event answers with what the page shows next:
 // the message boxes it opened, each with the screens as they stood then,
