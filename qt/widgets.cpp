@@ -111,7 +111,7 @@ void GameButton::paintEvent(QPaintEvent*) {
         style()->drawControl(QStyle::CE_PushButton, &option, &painter, this);
     }
     const int shift = isDown() ? 1 : 0;
-    PaintContent(painter, face, rect().adjusted(3 + shift, 3 + shift, -3 + shift, -3 + shift));
+    PaintContent(painter, rect().adjusted(3 + shift, 3 + shift, -3 + shift, -3 + shift));
 }
 
 void GameButton::PaintFlatFace(QPainter& painter, const QColor& face) {
@@ -138,7 +138,7 @@ void GameButton::PaintFlatFace(QPainter& painter, const QColor& face) {
     }
 }
 
-void GameButton::PaintContent(QPainter& painter, const QColor& face, const QRect& box) {
+void GameButton::PaintContent(QPainter& painter, const QRect& box) {
     const bool disabledPicture = !isEnabled() && design_.disabledPicture;
     if (design_.graphical && (design_.picture || disabledPicture)) {
         // The picture covers the face inside the bevel, in place of the caption.

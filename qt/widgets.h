@@ -36,7 +36,7 @@ protected:
 
 private:
     void PaintFlatFace(QPainter& painter, const QColor& face);
-    void PaintContent(QPainter& painter, const QColor& face, const QRect& box);
+    void PaintContent(QPainter& painter, const QRect& box);
 
     const ControlDesign& design_;
     PicturePainter& pictures_;
