@@ -88,6 +88,6 @@ int CaptionRoom(const ControlDesign& control) {
     return Px(control.width) - 2 * inset;
 }
 
-std::size_t BoxLimit(const ControlDesign& control) { return control.multiline ? kMultiLineBoxLimit : kLineBoxLimit; }
+std::size_t BoxLimit(const ControlDesign& control) { return BoxLimitFor(control.multiline); }
 
 }  // namespace pomrin::presentation

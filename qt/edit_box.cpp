@@ -432,7 +432,7 @@ QVariant EditBox::inputMethodQuery(Qt::InputMethodQuery query) const {
         case Qt::ImTextBeforeCursor: return Text().mid(from, edit_.Caret() - from);
         case Qt::ImTextAfterCursor: return Text().mid(edit_.Caret(), to - edit_.Caret());
         case Qt::ImMaximumTextLength:
-            return static_cast<int>(multiline_ ? kMultiLineBoxLimit : kLineBoxLimit);
+            return static_cast<int>(BoxLimitFor(multiline_));
         case Qt::ImHints: return static_cast<int>(multiline_ ? Qt::ImhMultiLine : Qt::ImhNone);
         default: return QWidget::inputMethodQuery(query);
     }

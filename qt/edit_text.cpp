@@ -55,7 +55,7 @@ std::string Utf8Text(QString text) {
 }
 
 EditText::EditText(bool multiline)
-    : multiline_(multiline), limit_(static_cast<int>(multiline ? kMultiLineBoxLimit : kLineBoxLimit)) {}
+    : multiline_(multiline), limit_(static_cast<int>(BoxLimitFor(multiline))) {}
 
 void EditText::Set(const QString& text, int caret) {
     text_ = text;

@@ -62,7 +62,7 @@ void Append(std::string& out, char32_t code) {
 }
 
 std::string Held(std::string_view typed, bool multiline, bool dropMark) {
-    const std::size_t limit = multiline ? kMultiLineBoxLimit : kLineBoxLimit;
+    const std::size_t limit = BoxLimitFor(multiline);
     std::string held;
     std::size_t units = 0;  // UTF-16 units held so far
     for (std::size_t at = 0; at < typed.size();) {

@@ -10,6 +10,7 @@ namespace pomrin {
 // multi-line box 65,535 (wrapping more would only stall the window).
 inline constexpr std::size_t kLineBoxLimit = 32767;
 inline constexpr std::size_t kMultiLineBoxLimit = 65535;
+constexpr std::size_t BoxLimitFor(bool multiline) { return multiline ? kMultiLineBoxLimit : kLineBoxLimit; }
 
 // What a text box holds once `typed` (UTF-8) is typed or pasted into it in
 // place of its text, exactly as the window's edit box then holds it:
