@@ -38,8 +38,8 @@ FACES = [
     ("/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf", "Pomrin PGothic"),
 ]
 LICENCE = pathlib.Path("/usr/share/doc/fonts-ipafont-gothic/copyright")
-# Where the game's texts are: every screen, the run time and the page.
-TEXT_FOLDERS = ["shell", "campaign", "title", "chapter1", "chapter2", "minigames", "story", "web/page"]
+# Where the game's texts are: every screen, the run time, the page and its front.
+TEXT_FOLDERS = ["shell", "campaign", "title", "chapter1", "chapter2", "minigames", "story", "web/page", "web/page/front"]
 # The characters FreeType's automatic hinting measures a whole face by (the
 # standard characters and blue zones of its CJK and Latin scripts). A cut of
 # a face keeps those the whole face has, so its glyphs come out hinted, and

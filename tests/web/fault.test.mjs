@@ -18,6 +18,19 @@ test('a fault opens a dialog that names it and offers the replay, and the game t
       document.getElementById(d.getAttribute('aria-labelledby')).textContent,
       document.getElementById(d.getAttribute('aria-describedby')) === d.querySelector('.text')]);
     assert.deepEqual(spoken, ['alertdialog', 'ポムリン学園', true]);
+    // Every character of its title and text is drawn in the game's own face,
+    // none in a face of the system's.
+    const cdp = await page.createCDPSession();
+    await cdp.send('DOM.enable');
+    await cdp.send('CSS.enable');
+    const { root } = await cdp.send('DOM.getDocument');
+    const faces = [];
+    for (const selector of ['dialog.fault .title', 'dialog.fault .text']) {
+      const { nodeId } = await cdp.send('DOM.querySelector', { nodeId: root.nodeId, selector });
+      const { fonts } = await cdp.send('CSS.getPlatformFontsForNode', { nodeId });
+      faces.push(...fonts.filter((font) => !font.isCustomFont).map((font) => `${selector}: ${font.familyName}`));
+    }
+    assert.deepEqual(faces, []);
     // Escape leaves the dialog where it is.
     await page.keyboard.press('Escape');
     assert.ok(await page.$('dialog.fault[open]'));
