@@ -20,11 +20,16 @@
 namespace pomrin::testing {
 namespace {
 
-void PlayAndPressTheButton() {
+// The program's application object, as each death test's child starts it.
+struct Application {
     int argc = 1;
-    char name[] = "pomrin";
-    char* argv[] = {name, nullptr};
-    QApplication application(argc, argv);
+    char name[7] = "pomrin";
+    char* argv[2] = {name, nullptr};
+    QApplication application{argc, argv};
+};
+
+void PlayAndPressTheButton() {
+    Application application;
     App app;
     AddBroken(app);
     QTimer::singleShot(0, [] {
@@ -51,10 +56,7 @@ TEST(Faults, ThePlayerSeesTheFaultBeforeTheProgramEnds) {
 // Plays with a recorder: the draw button twice, the second press on the
 // draw that faults, every message box answered as it opens.
 void RecordTwoDraws(const std::string& path) {
-    int argc = 1;
-    char name[] = "pomrin";
-    char* argv[] = {name, nullptr};
-    QApplication application(argc, argv);
+    Application application;
     App app;
     AddBroken(app);
     app.Rnd().Force(0.5);
